@@ -1,0 +1,6 @@
+#include "app/AppState.h"
+
+AppState& AppState::shared() {
+    static AppState instance;
+    return instance;
+}

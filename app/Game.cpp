@@ -1,0 +1,129 @@
+#include "app/Game.h"
+
+#include "app/AppState.h"
+#include "app/Cursors.h"
+#include "app/FramePacing.h"
+#include "app/FrameStats.h"
+#include "app/SceneRegistry.h"
+#include "app/Window.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/CloseSignals.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "render/GraphicsResources.h"
+#include "render/PngLoader.h"
+#include "ui/Scene.h"
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+
+Game::Game() {
+    AppState& app = AppState::shared();
+    app.refreshRate = 60;
+    closeSignals::install();
+    app.fullscreen = Settings::shared().load();
+    if (window::initWindow() != 0) {
+        logLine("ERROR: Problem loading OpenGL");
+        return;
+    }
+    windowReady = true;
+    setWindowIcon();
+    Audio& audio = Audio::shared();
+    audio.init();
+    if (audio.ready())
+        for (const char* track : {"Velmora - Track 1.ogg", "Velmora - Track 2.ogg", "Velmora - Track 3.ogg"})
+            audio.playlist.push_back(audio.loadMusicTrack(track));
+    createScenes();
+    window::refreshViewportFromWindow();
+    runMainLoop();
+    shutdown();
+}
+
+Game::~Game() {
+    SceneRegistry::shared().clear();
+    Cursors::shared().release();
+    iconPixels.clear();
+}
+
+void Game::setWindowIcon() {
+    PngImage icon = loadPng("Ship Group 1.png", false);
+    if (icon.paddedWidth == 0 || icon.paddedHeight == 0 || icon.pixels.empty())
+        return;
+    iconPixels = icon.pixels;
+    GLFWimage image{static_cast<int>(icon.paddedWidth), static_cast<int>(icon.paddedHeight), iconPixels.data()};
+    glfwSetWindowIcon(AppState::shared().window, 1, &image);
+}
+
+void Game::createScenes() {
+    window::setCursorVisible(false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    drawFrame();
+    drawFrame();
+    Cursors::shared().build();
+    window::setCursorVisible(true);
+    double x = 0.0, y = 0.0;
+    glfwGetCursorPos(AppState::shared().window, &x, &y);
+    AppState& app = AppState::shared();
+    if (app.viewport.width > 0 && app.viewport.height > 0) {
+        app.cursorX = app.viewport.referenceX(x);
+        app.cursorY = app.viewport.referenceY(y);
+    }
+}
+
+void Game::runMainLoop() {
+    AppState& app = AppState::shared();
+    FrameStats& stats = FrameStats::shared();
+    SceneRegistry& scenes = SceneRegistry::shared();
+    const int frameBudget = framePacing::frameBudget(app.refreshRate);
+    int elapsed = 0;
+    std::int64_t last = clockMicros();
+    while (!window::closeRequested() && !closeSignals::received()) {
+        if (!settingsControls::frameLimitTicked() || elapsed >= frameBudget) {
+            int stepMicros = framePacing::stepMicros(elapsed);
+            float dt = static_cast<float>(stepMicros) / 1000000.0f;
+            if (scenes.activeScene && scenes.activeScene->update(dt))
+                scenes.handOver();
+            glfwPollEvents();
+            Audio::shared().updateMusic();
+            std::string line = stats.beforeDraw(stepMicros, settingsControls::verticalSyncTicked(),
+                                                settingsControls::frameLimitTicked());
+            if (!line.empty())
+                logLine(line);
+            drawFrame();
+            stats.afterDraw(stepMicros);
+            elapsed = 0;
+        }
+        std::int64_t now = clockMicros();
+        std::int32_t delta = framePacing::clockDelta(now, last);
+        if (delta > 0) {
+            last = now;
+            elapsed += delta;
+        }
+    }
+}
+
+void Game::drawFrame() {
+    GLFWwindow* window = AppState::shared().window;
+    if (!window)
+        return;
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (Scene* active = SceneRegistry::shared().activeScene)
+        active->draw();
+    glfwSwapBuffers(window);
+}
+
+void Game::shutdown() {
+    logLine("Main game loop stopped");
+    glDisable(GL_BLEND);
+    GraphicsResources::shared().deleteAll();
+    Audio& audio = Audio::shared();
+    if (audio.ready()) {
+        audio.releaseMusic();
+        audio.releaseSounds();
+        audio.close();
+    }
+    window::destroy();
+}

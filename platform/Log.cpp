@@ -1,0 +1,70 @@
+#include "platform/Log.h"
+
+#include "platform/Paths.h"
+#include "platform/SystemReport.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+bool logEnabled = false;
+const std::string logRelativeName = std::string("Logs") + pathSeparator + "Log Newest.log";
+const int oldLogsKept = 10;
+
+std::string oldLog(const std::string& base, int index) { return base + " Old " + std::to_string(index) + ".log"; }
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+void rotateLogs(const std::string& base) {
+    std::string newestLog = base + " Newest.log";
+    if (!std::ifstream(newestLog).is_open())
+        return;
+    std::remove(oldLog(base, oldLogsKept).c_str());
+    for (int i = oldLogsKept - 1; i >= 1; --i)
+        std::rename(oldLog(base, i).c_str(), oldLog(base, i + 1).c_str());
+    std::rename(newestLog.c_str(), oldLog(base, 1).c_str());
+}
+
+void openLog() {
+    std::string logsFolder = userPath("Logs");
+    mkdir(logsFolder.c_str(), 0755);
+    std::string base = logsFolder + pathSeparator + "Log";
+    rotateLogs(base);
+    std::string folderMessage = findProgramFolder();
+    std::ofstream header(base + " Newest.log", std::ios::trunc);
+    if (header.is_open()) {
+        header << "Velmora Log File  Version " << 1 << "." << 0 << "." << 1 << "\n";
+        header.close();
+        logEnabled = true;
+        logLine("");
+        logLine(operatingSystemLine());
+        logLine(processorLine());
+        logLine(memoryLine());
+        logLine("");
+    }
+    logLine(folderMessage);
+}
+
+void logLine(const std::string& text) {
+    if (!logEnabled)
+        return;
+    try {
+        std::ofstream file(userPath(logRelativeName), std::ios::app);
+        if (!file.is_open())
+            return;
+        file << text << "\n";
+        file.flush();
+    } catch (...) {
+        // Logging never fails its caller.
+    }
+}
+
+void logLine(const std::string& a, const std::string& b) { logLine(a + b); }
+void logLine(const std::string& a, const std::string& b, const std::string& c) { logLine(a + b + c); }
+void logLine(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    logLine(a + b + c + d);
+}
+
+void closeLogForTesting() { logEnabled = false; }

@@ -1,0 +1,116 @@
+#include "platform/Paths.h"
+
+#include "platform/ExecutablePath.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+const char* const pathSeparator = "/";
+
+namespace {
+struct Folders {
+    bool programKnown = false;
+    std::string programFolder;
+    bool userKnown = false;
+    std::string userFolder;
+};
+
+Folders& folders() {
+    static Folders instance;
+    return instance;
+}
+
+std::string environmentText(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string readWholeFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+}
+
+std::string folderOfPath(const std::string& path) {
+    std::size_t last = path.rfind('/');
+    return last == std::string::npos ? "" : path.substr(0, last + 1);
+}
+
+std::string findProgramFolder() {
+    Folders& f = folders();
+    if (f.programKnown)
+        return "";
+    ExecutablePathResult result = readExecutablePath(queryProcSelfExe);
+    f.programFolder = folderOfPath(result.path);
+    f.programKnown = true;
+    return result.message;
+}
+
+std::string programPath(const std::string& name) {
+    findProgramFolder();
+    return folders().programFolder + name;
+}
+
+std::string documentsFolderFromUserDirs(const std::string& userDirsText, const std::string& home) {
+    std::istringstream lines(userDirsText);
+    std::string line;
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    while (std::getline(lines, line)) {
+        std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0)
+            continue;
+        std::string value = line.substr(start + key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.compare(0, 5, "$HOME") == 0)
+            value = home + value.substr(5);
+        if (value.empty() || value.front() != '/')
+            return "";
+        while (value.size() > 1 && value.back() == '/')
+            value.pop_back();
+        return value;
+    }
+    return "";
+}
+
+std::string documentsFolder() {
+    std::string home = environmentText("HOME");
+    std::string config = environmentText("XDG_CONFIG_HOME");
+    if (config.empty() && !home.empty())
+        config = home + "/.config";
+    if (!config.empty()) {
+        std::string fromUserDirs = documentsFolderFromUserDirs(readWholeFile(config + "/user-dirs.dirs"), home);
+        if (!fromUserDirs.empty())
+            return fromUserDirs;
+    }
+    return home.empty() ? "" : home + "/Documents";
+}
+
+std::string userPath(const std::string& name) {
+    Folders& f = folders();
+    if (!f.userKnown) {
+        std::string documents = documentsFolder();
+        if (!documents.empty() && (mkdir(documents.c_str(), 0755) == 0 || errno == EEXIST)) {
+            f.userFolder = documents + "/Velmora";
+            mkdir(f.userFolder.c_str(), 0755);
+            f.userFolder += pathSeparator;
+        } else {
+            findProgramFolder();
+            f.userFolder = f.programFolder;
+        }
+        f.userKnown = true;
+    }
+    return f.userFolder + name;
+}
+
+void resetPathsForTesting() { folders() = Folders(); }
+
+void setProgramFolderForTesting(const std::string& folder) {
+    folders().programFolder = folder;
+    folders().programKnown = true;
+}

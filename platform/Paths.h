@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+// The two folders the game works with: the program folder, where the read-only game data
+// lies beside the executable, and the per-user folder, where the log and the settings file
+// are written. Both are found once, on first use, and end in the native separator.
+
+// programFolder followed by name. An empty program folder makes the path relative to the
+// working directory.
+std::string programPath(const std::string& name);
+
+// userFolder followed by name. The user folder is the documents folder + "Velmora", or the
+// program folder when there is no documents folder.
+std::string userPath(const std::string& name);
+
+// Determines the program folder; returns the text to log about the outcome, or an empty
+// text when the folder is already known.
+std::string findProgramFolder();
+
+// The native path separator as text, for building data paths such as "Data/Images/".
+extern const char* const pathSeparator;
+
+// Folder part of an executable path (up to and including its last separator), or empty
+// text when there is no separator.
+std::string folderOfPath(const std::string& path);
+
+// The user's documents folder as the XDG user-dirs file or $HOME gives it, without a
+// trailing separator; empty text when neither is known.
+std::string documentsFolder();
+
+// The documents folder named by the XDG_DOCUMENTS_DIR line of a user-dirs.dirs text, with
+// $HOME expanded; empty text when the text has no such line.
+std::string documentsFolderFromUserDirs(const std::string& userDirsText, const std::string& home);
+
+// Forgets both folders, so that the next call finds them again (used by tests that change HOME).
+void resetPathsForTesting();
+// Uses folder (ending in a separator) as the program folder (tests with data of their own).
+void setProgramFolderForTesting(const std::string& folder);

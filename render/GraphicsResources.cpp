@@ -1,0 +1,197 @@
+#include "render/GraphicsResources.h"
+
+#include "platform/Log.h"
+#include "render/Image.h"
+#include "render/PngLoader.h"
+#include "render/ShaderSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glad/gl.h>
+
+GraphicsResources& GraphicsResources::shared() {
+    static GraphicsResources instance;
+    return instance;
+}
+
+void GraphicsResources::getTexture(Image& image, const std::string& name) {
+    for (const TextureRecord& record : textureList) {
+        if (record.name != name)
+            continue;
+        image.texture = record.texture;
+        image.sourceWidth = record.width;
+        image.sourceHeight = record.height;
+        image.uScale = record.uScale;
+        image.vScale = record.vScale;
+        return;
+    }
+    PngImage png = loadPng(name, true);
+    if (png.pixels.empty())
+        return;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(png.paddedWidth), static_cast<GLsizei>(png.paddedHeight),
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, png.pixels.data());
+    TextureRecord record{name, texture, static_cast<std::int32_t>(png.width), static_cast<std::int32_t>(png.height),
+                         png.uScale, png.vScale};
+    textureList.push_back(record);
+    logLine("Texture loaded correctly name = ", quoted(name));
+    getTexture(image, name);
+}
+
+namespace {
+std::string shaderInfoLog(GLuint shader) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, &text[0]);
+    return text.c_str();
+}
+
+std::string programInfoLog(GLuint program) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, &text[0]);
+    return text.c_str();
+}
+
+void logGlFailure(const std::string& what, const std::string& name, const std::string& infoLog) {
+    logLine(what, quoted(name), " GLFW error start...");
+    logLine(infoLog);
+    logLine("...GLFW error end");
+}
+}
+
+// Returns the compiled shader, or 0 after logging why it failed.
+std::uint32_t GraphicsResources::compileShader(unsigned int stage, const ShaderSource& source) {
+    bool isVertex = stage == GL_VERTEX_SHADER;
+    GLuint shader = glCreateShader(stage);
+    const char* text = isVertex ? source.vertexSource : source.fragmentSource;
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE)
+        return shader;
+    logGlFailure(isVertex ? "ERROR: problem creating vertex shader. " : "ERROR: problem creating fragment shader. ",
+                 source.name, shaderInfoLog(shader));
+    glDeleteShader(shader);
+    return 0;
+}
+
+void GraphicsResources::getShaderProgram(Image& image, const ShaderSource& source) {
+    for (const ProgramRecord& record : programList) {
+        if (record.name == source.name) {
+            image.program = record.program;
+            return;
+        }
+    }
+    if (std::find(attemptedPrograms.begin(), attemptedPrograms.end(), source.name) != attemptedPrograms.end())
+        return;
+    try {
+        attemptedPrograms.push_back(source.name);
+        GLuint vertexShader = compileShader(GL_VERTEX_SHADER, source);
+        if (!vertexShader)
+            return;
+        GLuint fragmentShader = compileShader(GL_FRAGMENT_SHADER, source);
+        if (!fragmentShader) {
+            glDeleteShader(vertexShader);
+            return;
+        }
+        GLuint program = glCreateProgram();
+        glAttachShader(program, vertexShader);
+        glAttachShader(program, fragmentShader);
+        glLinkProgram(program);
+        glDeleteShader(vertexShader);
+        glDeleteShader(fragmentShader);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            logGlFailure("ERROR: problem creating shader program. ", source.name, programInfoLog(program));
+            glDeleteProgram(program);
+            return;
+        }
+        image.program = program;
+        logLine("Shader program created correctly name = ", quoted(source.name));
+        glUseProgram(program);
+        glUniform1f(glGetUniformLocation(program, "aspectRatio"), 1.7777778f);
+        programList.push_back(ProgramRecord{source.name, program});
+    } catch (...) {
+        logLine("ERROR: Tried to load a shader but an exception was thrown name = ", quoted(source.name));
+    }
+}
+
+void GraphicsResources::createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
+                                          const std::uint32_t* indices, int indexCount) {
+    if (vertexFloatCount <= 0 || indexCount <= 0)
+        return;
+    GLuint vertexArray = 0, buffers[2] = {0, 0};
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, buffers);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexFloatCount) * 4, vertexFloats, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount) * 4, indices, GL_STATIC_DRAW);
+    const GLsizei stride = 16;
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8));
+    glEnableVertexAttribArray(1);
+    image.vertexArray = vertexArray;
+    image.vertexBuffer = buffers[0];
+    image.elementBuffer = buffers[1];
+    bufferList.push_back(BufferRecord{vertexArray, buffers[0], buffers[1]});
+}
+
+void GraphicsResources::registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer) {
+    bufferList.push_back(BufferRecord{vertexArray, vertexBuffer, elementBuffer});
+}
+
+bool GraphicsResources::nearlyEqual(float stored, float wanted) {
+    return std::fabs(stored - wanted) <= std::fabs(stored) * 1e-5f;
+}
+
+const GraphicsResources::QuadGeometryRecord* GraphicsResources::findQuadGeometry(
+    float width, float height, float offsetX, float offsetY, float angle, AnchorMode anchorMode) const {
+    for (const QuadGeometryRecord& record : quadGeometryList) {
+        if (nearlyEqual(record.width, width) && nearlyEqual(record.height, height) &&
+            nearlyEqual(record.offsetX, offsetX) && nearlyEqual(record.offsetY, offsetY) &&
+            nearlyEqual(record.angle, angle) && record.anchorMode == anchorMode)
+            return &record;
+    }
+    return nullptr;
+}
+
+void GraphicsResources::addQuadGeometry(const QuadGeometryRecord& record) { quadGeometryList.push_back(record); }
+
+void GraphicsResources::deleteAll() {
+    for (const TextureRecord& record : textureList)
+        if (record.texture != 0)
+            glDeleteTextures(1, &record.texture);
+    textureList.clear();
+    logLine("Textures deleted");
+    for (const ProgramRecord& record : programList)
+        if (record.program != 0)
+            glDeleteProgram(record.program);
+    programList.clear();
+    logLine("Shader programs deleted");
+    for (const BufferRecord& record : bufferList) {
+        if (record.vertexArray != 0)
+            glDeleteVertexArrays(1, &record.vertexArray);
+        if (record.vertexBuffer != 0)
+            glDeleteBuffers(1, &record.vertexBuffer);
+        if (record.elementBuffer != 0)
+            glDeleteBuffers(1, &record.elementBuffer);
+    }
+    bufferList.clear();
+    quadGeometryList.clear();
+    attemptedPrograms.clear();
+    logLine("Buffers deleted");
+}

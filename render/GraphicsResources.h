@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/AnchorMode.h"
+
+class Image;
+struct ShaderSource;
+
+// The one store of OpenGL objects. It loads PNG files into textures and compiles shader
+// programs on first request and hands out the same names to later requests, keeps the
+// buffers of every drawable, and deletes all of it in one call at shutdown. Everything but
+// PNG decoding needs the game's GL context to be current.
+class GraphicsResources {
+public:
+    struct TextureRecord {
+        std::string name;
+        std::uint32_t texture = 0;
+        std::int32_t width = 0, height = 0;
+        float uScale = 1.0f, vScale = 1.0f;
+    };
+    struct ProgramRecord {
+        std::string name;
+        std::uint32_t program = 0;
+    };
+    struct BufferRecord {
+        std::uint32_t vertexArray = 0, vertexBuffer = 0, elementBuffer = 0;
+    };
+    // A quad geometry shared by every rectangle sprite of one size and placement.
+    struct QuadGeometryRecord {
+        float width = 0, height = 0, offsetX = 0, offsetY = 0, angle = 0;
+        AnchorMode anchorMode = AnchorMode::Center;
+        std::uint32_t vertexBuffer = 0, elementBuffer = 0, vertexArray = 0;
+    };
+
+    static GraphicsResources& shared();
+
+    // Gives the image the texture of the PNG "name", loading it on first use; on failure the
+    // image is left as it was (texture 0 draws nothing) and a later request tries again.
+    void getTexture(Image& image, const std::string& name);
+    // Gives the image the program of the source, creating it on first use; a program that
+    // failed once is never tried again.
+    void getShaderProgram(Image& image, const ShaderSource& source);
+    // Creates the image's vertex array and buffers: 16-byte vertices of position and
+    // texture coordinate, 32-bit indices. Nothing unless both counts are above 0.
+    void createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
+                           const std::uint32_t* indices, int indexCount);
+    // Records buffers made elsewhere (other vertex layouts) for deletion at shutdown.
+    void registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer);
+
+    const QuadGeometryRecord* findQuadGeometry(float width, float height, float offsetX, float offsetY,
+                                               float angle, AnchorMode anchorMode) const;
+    void addQuadGeometry(const QuadGeometryRecord& record);
+
+    // Deletes every texture, program and buffer, each kind with its log line.
+    void deleteAll();
+
+    const std::vector<TextureRecord>& textures() const { return textureList; }
+    const std::vector<ProgramRecord>& programs() const { return programList; }
+    const std::vector<BufferRecord>& buffers() const { return bufferList; }
+
+    // The quad-geometry matching rule: equal within a relative tolerance of 1e-5 of the stored
+    // value; a stored 0 matches only 0.
+    static bool nearlyEqual(float stored, float wanted);
+
+private:
+    std::uint32_t compileShader(unsigned int stage, const ShaderSource& source);
+
+    std::vector<TextureRecord> textureList;
+    std::vector<ProgramRecord> programList;
+    std::vector<std::string> attemptedPrograms;
+    std::vector<BufferRecord> bufferList;
+    std::vector<QuadGeometryRecord> quadGeometryList;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// The four colour channels multiplied into every pixel of a picture.
+struct Color {
+    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+};
+
+// The common record of every drawable textured quad. An image holds the GL names that the
+// graphics resources hand out without owning them; copying an image shares them.
+class Image {
+public:
+    virtual ~Image() = default;
+
+    // Draws at (x, y) GL units with the given alpha; angle in radians, counter-clockwise.
+    virtual void draw(float x, float y, float alpha);
+    virtual void draw(float x, float y, float angle, float alpha);
+
+    std::int32_t sourceWidth = 0, sourceHeight = 0;  // the loaded PNG's size in pixels
+    float width = 0.0f, height = 0.0f;               // drawn size in reference pixels
+    float uScale = 1.0f, vScale = 1.0f;              // part of the texture the PNG fills
+    std::uint32_t vertexArray = 0, vertexBuffer = 0, elementBuffer = 0;
+    std::uint32_t program = 0;
+    std::uint32_t texture = 0;          // the texture drawn now
+    std::vector<std::uint32_t> frames;  // animation frames; empty for a single picture
+    float offsetX = 0.0f, offsetY = 0.0f;  // GL units added to the draw position
+    Color color;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// A shader program held in the game: its name and the texts of its two stages.
+struct ShaderSource {
+    const char* name;
+    const char* vertexSource;
+    const char* fragmentSource;
+};
+
+// The four programs every picture of the game is drawn with.
+extern const ShaderSource shaderImageRect;           // sprites, text, two panel kinds
+extern const ShaderSource shaderImageGeneric;        // stretched panels with a repeated band
+extern const ShaderSource shaderImageSelectionRect;  // the selection rectangle
+extern const ShaderSource shaderImageMoveLine;       // the command line

@@ -1,0 +1,6 @@
+#include "starmap/GameRun.h"
+
+GameRun& GameRun::shared() {
+    static GameRun instance;
+    return instance;
+}

@@ -1,0 +1,87 @@
+#include "platform/SettingsFile.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+struct ReadCase {
+    const char* what;
+    const char* text;
+    bool complete;
+    float musicVolume;
+    int difficultyIndex;
+    bool fullscreen;
+    int turretAbilitySet;
+    std::vector<int> abilityPool;
+};
+
+const char* const header = "Velmora Settings File  Version 1.0.1\n";
+
+class SettingsFileReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(SettingsFileReadTest, ReadsWhatTheFileHoldsAndStopsAtTheFirstFault) {
+    const ReadCase& c = GetParam();
+    std::istringstream in(c.text);
+    SettingsValues values;
+    EXPECT_EQ(SettingsFile::read(in, values), c.complete) << c.what;
+    EXPECT_FLOAT_EQ(values.musicVolume, c.musicVolume) << c.what;
+    EXPECT_EQ(values.difficultyIndex, c.difficultyIndex) << c.what;
+    EXPECT_EQ(values.fullscreen, c.fullscreen) << c.what;
+    EXPECT_EQ(values.turretAbilitySet, c.turretAbilitySet) << c.what;
+    EXPECT_EQ(values.abilityPool, c.abilityPool) << c.what;
+}
+
+const std::string full = std::string(header) + "0.75\n1\n3\n2\n0\n1\n0\n5\n0,14,17\n";
+const std::string oldFormat = "Velmora Settings File  Version 0.9.0\n0.5\n1\n7\n4\n0\n1\n1\n9\n2,3\n";
+const std::string fiveLines = std::string(header) + "0.5\n1\n2\n0\n0\n";
+const std::string noNewlineAfterLine9 = std::string(header) + "0.5\n1\n2\n0\n0\n1\n0\n-4";
+const std::string listWithNegative = std::string(header) + "1\n1\n0\n0\n1\n1\n0\n0\n3,-1,7\n";
+const std::string listWithText = std::string(header) + "1\n1\n0\n0\n0\n1\n0\n0\n3,x\n";
+const std::string trailingText = std::string(header) + "0.25abc\n1\n12abc\n0\n0\n1\n0\n0\n\n";
+const std::string garbledVolume = std::string(header) + "loud\n1\n3\n0\n0\n1\n0\n0\n\n";
+const std::string garbledDisplay = std::string(header) + "0.5\n1\n3\n0\n0\nyes\n0\n0\n\n";
+const std::string hugeNumber = std::string(header) + "0.5\n1\n99999999999\n0\n0\n1\n0\n0\n\n";
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsFileReadTest, ::testing::Values(
+    ReadCase{"all ten lines", full.c_str(), true, 0.75f, 3, false, 5, {0, 14, 17}},
+    ReadCase{"old format skips difficulty, map and ability set", oldFormat.c_str(), true, 0.5f, 0, false, 0, {2, 3}},
+    ReadCase{"an empty line after five values", fiveLines.c_str(), false, 0.5f, 2, false, 0, {}},
+    ReadCase{"last line without newline, negative set", noNewlineAfterLine9.c_str(), true, 0.5f, 2, false, 0, {}},
+    ReadCase{"negative pool entries are dropped", listWithNegative.c_str(), true, 1.0f, 0, true, 0, {3, 7}},
+    ReadCase{"a pool entry without digits", listWithText.c_str(), false, 1.0f, 0, false, 0, {}},
+    ReadCase{"text after the digits is ignored", trailingText.c_str(), true, 0.25f, 12, false, 0, {}},
+    ReadCase{"a volume without digits", garbledVolume.c_str(), false, 1.0f, 0, true, 0, {}},
+    ReadCase{"display mode read up to the fault", garbledDisplay.c_str(), false, 0.5f, 3, false, 0, {}},
+    ReadCase{"a number beyond 32 bits", hugeNumber.c_str(), false, 0.5f, 0, true, 0, {}},
+    ReadCase{"header without a dot", "Velmora Settings File\n1\n", false, 1.0f, 0, true, 0, {}},
+    ReadCase{"empty file", "", false, 1.0f, 0, true, 0, {}}));
+
+TEST(SettingsFileTest, WritesTenLinesThatReadBackTheSame) {
+    SettingsValues values;
+    values.musicVolume = 0.85f;
+    values.soundVolume = 1.0f;
+    values.difficultyIndex = 3;
+    values.fullscreen = false;
+    values.frameLimit = true;
+    values.turretAbilitySet = 2;
+    values.abilityPool = {0, 14, 17};
+    std::ostringstream out;
+    SettingsFile::write(out, values);
+    EXPECT_EQ(out.str(), std::string(header) + "0.85\n1\n3\n0\n0\n1\n1\n2\n0,14,17\n");
+
+    std::istringstream in(out.str());
+    SettingsValues readBack;
+    ASSERT_TRUE(SettingsFile::read(in, readBack));
+    EXPECT_FLOAT_EQ(readBack.musicVolume, 0.85f);
+    EXPECT_EQ(readBack.difficultyIndex, 3);
+    EXPECT_FALSE(readBack.fullscreen);
+    EXPECT_TRUE(readBack.frameLimit);
+    EXPECT_EQ(readBack.abilityPool, values.abilityPool);
+}
+
+TEST(SettingsFileTest, AnEmptyPoolIsAnEmptyLastLine) {
+    std::ostringstream out;
+    SettingsFile::write(out, SettingsValues());
+    EXPECT_EQ(out.str(), std::string(header) + "1\n1\n0\n0\n1\n1\n0\n0\n\n");
+}
+}

@@ -1,0 +1,75 @@
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "support/TestEnvironment.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+// Settings are read and written in the per-user folder of a temporary HOME.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        openLog();
+        settings.settingsLoaded = false;
+        settings.turretAbilitySet = 0;
+        settings.abilityPool.clear();
+    }
+    void writeSettings(const std::string& text) { std::ofstream(home.userFolder() + "settings.txt") << text; }
+    bool logHas(const std::string& line) {
+        for (const std::string& logged : readLines(newestLog(home)))
+            if (logged == line)
+                return true;
+        return false;
+    }
+
+    TemporaryHome home;
+    Settings& settings = Settings::shared();
+};
+
+TEST_F(SettingsTest, AMissingFileMeansFullscreenAndIsNotCreated) {
+    EXPECT_TRUE(settings.load());
+    EXPECT_FALSE(settings.settingsLoaded);
+    EXPECT_TRUE(logHas("ERROR: Couldn't load the settings file."));
+    EXPECT_FALSE(fileExists(home.userFolder() + "settings.txt"));
+}
+
+TEST_F(SettingsTest, AGarbledFileKeepsTheDisplayModeReadSoFar) {
+    writeSettings("Velmora Settings File  Version 1.0.1\n0.5\n1\n2\n0\n0\n1\nbroken\n");
+    EXPECT_FALSE(settings.load());
+    EXPECT_FALSE(settings.settingsLoaded);
+    EXPECT_TRUE(logHas("ERROR: Exception thrown couldn't load the settings file"));
+}
+
+TEST_F(SettingsTest, AWholeFileLoadsAndKeepsThePool) {
+    writeSettings("Velmora Settings File  Version 1.0.1\n0.5\n1\n2\n0\n1\n1\n0\n4\n3,9\n");
+    EXPECT_TRUE(settings.load());
+    EXPECT_TRUE(settings.settingsLoaded);
+    EXPECT_FLOAT_EQ(settings.read.musicVolume, 0.5f);
+    EXPECT_EQ(settings.turretAbilitySet, 4);
+    EXPECT_EQ(settings.abilityPool, (std::vector<int>{3, 9}));
+    EXPECT_TRUE(logHas("Settings file loaded."));
+}
+
+TEST_F(SettingsTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    writeSettings("old contents that are longer than the new file will be, to show truncation\n");
+    settings.abilityPool = {1, 2};
+    settings.save();
+    std::vector<std::string> lines = readLines(home.userFolder() + "settings.txt");
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "Velmora Settings File  Version 1.0.1");
+    EXPECT_EQ(lines[9], "1,2");
+    EXPECT_FALSE(fileExists(home.userFolder() + "settings.txt.tmp"));
+    EXPECT_TRUE(logHas("Settings file saved correctly."));
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsTheOldOneAndLogsNothing) {
+    writeSettings("Velmora Settings File  Version 1.0.1\n");
+    // A folder in the temporary file's place makes the write fail, even for root.
+    mkdir((home.userFolder() + "settings.txt.tmp").c_str(), 0755);
+    settings.save();
+    EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), "Velmora Settings File  Version 1.0.1\n");
+    EXPECT_FALSE(logHas("Settings file saved correctly."));
+}
+}

@@ -1,0 +1,95 @@
+#include "support/TestEnvironment.h"
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <ftw.h>
+#include <lodepng.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+std::string makeTemporaryFolder(const char* prefix) {
+    std::string pattern = std::string("/tmp/") + prefix + "XXXXXX";
+    if (!mkdtemp(&pattern[0]))
+        throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
+}
+
+void removeTree(const std::string& path) { nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+
+bool fileExists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::istringstream text(readFile(path));
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(text, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::string newestLog(const TemporaryHome& home) { return home.userFolder() + "Logs/Log Newest.log"; }
+
+TemporaryHome::TemporaryHome() : folder(makeTemporaryFolder("velmora-home-")) {
+    const char* home = std::getenv("HOME");
+    hadHome = home != nullptr;
+    previousHome = home ? home : "";
+    setenv("HOME", folder.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    closeLogForTesting();
+    resetPathsForTesting();
+}
+
+TemporaryHome::~TemporaryHome() {
+    closeLogForTesting();
+    resetPathsForTesting();
+    if (hadHome)
+        setenv("HOME", previousHome.c_str(), 1);
+    else
+        unsetenv("HOME");
+    removeTree(folder);
+}
+
+TemporaryDataFolder::TemporaryDataFolder() : folder(makeTemporaryFolder("velmora-data-") + "/") {
+    mkdir((folder + "Data").c_str(), 0755);
+    mkdir((folder + "Data/Images").c_str(), 0755);
+    setProgramFolderForTesting(folder);
+}
+
+TemporaryDataFolder::~TemporaryDataFolder() {
+    resetPathsForTesting();
+    removeTree(folder);
+}
+
+void TemporaryDataFolder::writePng(const std::string& name, unsigned width, unsigned height, unsigned rgba) const {
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = (rgba >> 24) & 0xff;
+        pixels[i + 1] = (rgba >> 16) & 0xff;
+        pixels[i + 2] = (rgba >> 8) & 0xff;
+        pixels[i + 3] = rgba & 0xff;
+    }
+    lodepng::encode(folder + "Data/Images/" + name, pixels, width, height);
+}
+
+void TemporaryDataFolder::writeFile(const std::string& relativePath, const std::string& bytes) const {
+    std::ofstream(folder + relativePath, std::ios::binary) << bytes;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A temporary HOME for one test: the game's per-user folder and log live below it, and it is
+// removed with everything in it afterwards. The previous HOME comes back too.
+class TemporaryHome {
+public:
+    TemporaryHome();
+    ~TemporaryHome();
+    const std::string& path() const { return folder; }
+    // The per-user folder of the game below this HOME.
+    std::string userFolder() const { return folder + "/Documents/Velmora/"; }
+
+private:
+    std::string folder;
+    std::string previousHome;
+    bool hadHome = false;
+};
+
+// A temporary program folder with a Data/Images folder, for pictures made by a test.
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder();
+    ~TemporaryDataFolder();
+    const std::string& path() const { return folder; }
+    // Writes an RGBA PNG of that size, every pixel the given colour, into Data/Images.
+    void writePng(const std::string& name, unsigned width, unsigned height, unsigned rgba = 0xffffffffu) const;
+    void writeFile(const std::string& relativePath, const std::string& bytes) const;
+
+private:
+    std::string folder;
+};
+
+std::string readFile(const std::string& path);
+std::vector<std::string> readLines(const std::string& path);
+void removeTree(const std::string& path);
+bool fileExists(const std::string& path);
+// The log of the current run below a HOME.
+std::string newestLog(const TemporaryHome& home);

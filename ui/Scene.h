@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ui/TransitionStep.h"
+
+class SoundEffect;
+
+// A screen of the game. Every scene is made once at start-up and kept until exit; exactly one
+// is active. A scene draws the shared space backdrop and its HUD panels, routes the mouse to
+// them, and plays timed transitions: the old scene plays a sequence out, then the new one the
+// sequence in with the same index, so paired animations line up.
+class Scene {
+public:
+    enum TransitionState { None = 0, In = 1, Out = 2 };
+    enum MouseAction { Move = 0, Press = 1, Drag = 2, Release = 3 };
+    using Sequence = std::vector<TransitionStep>;
+
+    explicit Scene(const std::string& name);
+    virtual ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Advances the transition, the backdrop and the widgets; true exactly when a transition
+    // out has just finished.
+    virtual bool update(float dt);
+    // Draws the backdrop and the panels, back to front.
+    virtual void draw();
+    // Copies the current step's outputs to the three alphas (all 1 without a step).
+    virtual void applyTransition();
+    // Leaves nothing hilighted.
+    virtual void clearHover();
+    // Mouse at (x, y) reference pixels; returns the id a HUD component reports, or 0.
+    virtual int onMouse(float x, float y, int action);
+    // Run by a transition step whose action is SceneEvent.
+    virtual void onTransitionEvent() {}
+    virtual void updateBackdrop(float dt, bool drifting);
+    // Run when a transition out finishes.
+    virtual void onTransitionedOut() {}
+
+    void addTransitionStep(const TransitionStep& step, std::vector<Sequence>& list, int index);
+    // "Finished loading Scene ..."; each scene's constructor calls it last.
+    void logLoaded();
+    void startTransitionIn(int index);
+    void startTransitionOut(int index);
+
+    const std::string& name() const { return sceneName; }
+    const TransitionStep* current() const { return currentStep; }
+
+    // The two warp sounds played by transition steps; set once the ships have loaded them.
+    static SoundEffect* warpInSound;
+    static SoundEffect* warpOutSound;
+    // Finished transitions in, counted up to 2 (the title furniture fades with the backdrop until then).
+    static int completedTransitionsIn;
+
+    float hudAlpha = 1.0f, backdropAlpha = 1.0f, contentAlpha = 1.0f;
+    int transitionState = None;
+    float stepElapsed = 0.0f;
+    std::vector<Sequence> inSequences, outSequences;
+    int sequenceIndex = 0;
+    int nextStep = 0;
+
+protected:
+    // Starts the next step of the running sequence; false when there is none.
+    bool loadNextStep();
+
+private:
+    void startTransition(int index, int state);
+    bool advanceTransition(float dt);
+    bool finishTransition();
+
+    TransitionStep* currentStep = nullptr;
+    std::string sceneName;
+};
