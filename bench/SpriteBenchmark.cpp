@@ -1,1 +1,96 @@
-int main() { return 0; }
+// Measures the cost of drawing rectangle sprites: N sprites per frame (N = 100, 1000, 5000)
+// against an empty frame, in a hidden window with the game's own GL set-up. Prints
+// microseconds per frame and the ratio to the empty frame. Not a test: run it by hand under
+// a display, e.g. scripts/with-display.sh build/velmora_bench_sprites.
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "render/GraphicsResources.h"
+#include "render/ImageRect.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+#include <lodepng.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+const int framesPerCase = 200;
+
+// A 64 × 64 soft disc written to a temporary data folder, so the benchmark needs no game data.
+std::string writeSpriteData() {
+    char pattern[] = "/tmp/velmora-bench-XXXXXX";
+    std::string folder = std::string(mkdtemp(pattern)) + "/";
+    mkdir((folder + "Data").c_str(), 0755);
+    mkdir((folder + "Data/Images").c_str(), 0755);
+    std::vector<unsigned char> pixels(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            float dx = x - 31.5f, dy = y - 31.5f;
+            unsigned char alpha = dx * dx + dy * dy < 32 * 32 ? 255 : 0;
+            unsigned char* p = &pixels[(y * 64 + x) * 4];
+            p[0] = 200; p[1] = 220; p[2] = 255; p[3] = alpha;
+        }
+    lodepng::encode(folder + "Data/Images/Bench Sprite.png", pixels, 64, 64);
+    setProgramFolderForTesting(folder);
+    return folder;
+}
+
+double microsPerFrame(ImageRect& sprite, int spriteCount) {
+    std::int64_t start = clockMicros();
+    for (int frame = 0; frame < framesPerCase; ++frame) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (int i = 0; i < spriteCount; ++i) {
+            float x = -1.7f + 3.4f * static_cast<float>(i % 97) / 97.0f;
+            float y = -0.95f + 1.9f * static_cast<float>((i / 97) % 53) / 53.0f;
+            sprite.draw(x, y, 0.01f * static_cast<float>(i), 0.8f);
+        }
+        glFinish();
+    }
+    return static_cast<double>(clockMicros() - start) / framesPerCase;
+}
+}
+
+int main() {
+    if (glfwInit() != GLFW_TRUE) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    GLFWwindow* window = glfwCreateWindow(1280, 720, "sprite benchmark", nullptr, nullptr);
+    if (!window) {
+        std::fprintf(stderr, "no OpenGL 3.3 context\n");
+        return 1;
+    }
+    glfwMakeContextCurrent(window);
+    gladLoadGL(glfwGetProcAddress);
+    glViewport(0, 0, 1280, 720);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    std::string folder = writeSpriteData();
+    ImageRect sprite("Bench Sprite.png", 0, 0, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
+    std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    microsPerFrame(sprite, 100);  // warm-up
+    double empty = microsPerFrame(sprite, 0);
+    std::printf("%8s %14s %10s\n", "sprites", "us per frame", "ratio");
+    std::printf("%8d %14.1f %10.2f\n", 0, empty, 1.0);
+    for (int count : {100, 1000, 5000}) {
+        double micros = microsPerFrame(sprite, count);
+        std::printf("%8d %14.1f %10.2f\n", count, micros, micros / empty);
+    }
+    GraphicsResources::shared().deleteAll();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    std::string remove = folder + "Data/Images/Bench Sprite.png";
+    std::remove(remove.c_str());
+    rmdir((folder + "Data/Images").c_str());
+    rmdir((folder + "Data").c_str());
+    rmdir(folder.c_str());
+    return 0;
+}

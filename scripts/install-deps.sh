@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing the game need, and only
+# those that are missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config python3-glad
+  libglfw3-dev libx11-dev libsdl2-dev libsdl2-mixer-dev liblodepng-dev
+  libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev
+  libgtest-dev xvfb x11-utils xdotool imagemagick libgl1-mesa-dri
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,116 @@
+#include "platform/Log.h"
+#include "render/GraphicsResources.h"
+#include "render/ImageRect.h"
+#include "render/ShaderSource.h"
+#include "support/GlTestContext.h"
+#include "support/TestEnvironment.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+// A real GL context, a temporary HOME for the log and a data folder with pictures made here.
+class GraphicsResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
+        openLog();
+        data.writePng("Wide.png", 100, 30);
+        data.writePng("White Pixel.png", 1, 1);
+    }
+    void TearDown() override { resources.deleteAll(); }
+
+    int logCount(const std::string& prefix) {
+        std::vector<std::string> lines = readLines(newestLog(home));
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+
+    TemporaryHome home;
+    TemporaryDataFolder data;
+    GlTestContext gl;
+    GraphicsResources& resources = GraphicsResources::shared();
+};
+
+TEST_F(GraphicsResourcesTest, ATextureIsLoadedOnceAndShared) {
+    Image first, second;
+    resources.getTexture(first, "Wide.png");
+    resources.getTexture(second, "Wide.png");
+    EXPECT_NE(first.texture, 0u);
+    EXPECT_EQ(first.texture, second.texture);
+    EXPECT_EQ(first.sourceWidth, 100);
+    EXPECT_EQ(first.sourceHeight, 30);
+    EXPECT_FLOAT_EQ(first.uScale, 100.0f / 128.0f);
+    EXPECT_FLOAT_EQ(first.vScale, 30.0f / 32.0f);
+    EXPECT_EQ(resources.textures().size(), 1u);
+    EXPECT_EQ(logCount("Texture loaded correctly name = \"Wide.png\""), 1);
+}
+
+TEST_F(GraphicsResourcesTest, AMissingTextureIsTriedAndLoggedEachTime) {
+    Image image;
+    resources.getTexture(image, "Missing.png");
+    resources.getTexture(image, "Missing.png");
+    EXPECT_EQ(image.texture, 0u);
+    EXPECT_EQ(logCount("ERROR: LodePNG error filename = \"Missing.png\""), 2);
+    EXPECT_TRUE(resources.textures().empty());
+}
+
+TEST_F(GraphicsResourcesTest, TheFourProgramsCompileAndAreShared) {
+    for (const ShaderSource* source : {&shaderImageRect, &shaderImageGeneric, &shaderImageSelectionRect, &shaderImageMoveLine}) {
+        Image first, second;
+        resources.getShaderProgram(first, *source);
+        resources.getShaderProgram(second, *source);
+        EXPECT_NE(first.program, 0u) << source->name;
+        EXPECT_EQ(first.program, second.program) << source->name;
+    }
+    EXPECT_EQ(logCount("Shader program created correctly name = "), 4);
+    EXPECT_EQ(logCount("ERROR:"), 0);
+}
+
+TEST_F(GraphicsResourcesTest, AFailedProgramIsTriedOnlyOnce) {
+    const ShaderSource broken{"shaderBroken", "#version 330 core\nvoid main() { this is not glsl }\n", "#version 330 core\nvoid main() {}\n"};
+    Image first, second;
+    resources.getShaderProgram(first, broken);
+    int linesAfterFirst = static_cast<int>(readLines(newestLog(home)).size());
+    resources.getShaderProgram(second, broken);
+    EXPECT_EQ(first.program, 0u);
+    EXPECT_EQ(second.program, 0u);
+    EXPECT_EQ(logCount("ERROR: problem creating vertex shader. \"shaderBroken\" GLFW error start..."), 1);
+    EXPECT_EQ(logCount("...GLFW error end"), 1);
+    EXPECT_EQ(static_cast<int>(readLines(newestLog(home)).size()), linesAfterFirst);
+}
+
+TEST_F(GraphicsResourcesTest, EmptyBuffersAreNotCreated) {
+    Image image;
+    const float vertices[16] = {};
+    const std::uint32_t indices[6] = {};
+    resources.createQuadBuffers(image, vertices, 0, indices, 6);
+    resources.createQuadBuffers(image, vertices, 16, indices, 0);
+    EXPECT_EQ(image.vertexArray, 0u);
+    EXPECT_TRUE(resources.buffers().empty());
+}
+
+TEST_F(GraphicsResourcesTest, DeleteAllWritesItsThreeLinesInOrder) {
+    Image image;
+    resources.getShaderProgram(image, shaderImageRect);
+    resources.deleteAll();
+    std::vector<std::string> lines = readLines(newestLog(home));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"Textures deleted", "Shader programs deleted", "Buffers deleted"}));
+    EXPECT_TRUE(resources.programs().empty());
+}
+
+TEST_F(GraphicsResourcesTest, SpritesOfOneSizeShareAGeometryUnlessTheirOffsetsDiffer) {
+    const Color white{1, 1, 1, 1};
+    ImageRect a("White Pixel.png", 50, 10, AnchorMode::Center, 0, 0, white, 0);
+    ImageRect b("White Pixel.png", 50, 10, AnchorMode::Center, 0, 0, white, 0);
+    ImageRect c("White Pixel.png", 50, 10, AnchorMode::CenterRotatedOffset, 0, 0.1f, white, 0.5f);
+    ImageRect d("White Pixel.png", 50, 10, AnchorMode::CenterRotatedOffset, 0, 0.2f, white, 0.5f);
+    EXPECT_EQ(a.vertexArray, b.vertexArray);
+    EXPECT_NE(a.vertexArray, c.vertexArray);
+    EXPECT_NE(c.vertexArray, d.vertexArray);
+    EXPECT_FLOAT_EQ(c.offsetY, 0.0f) << "rotated offsets live in the geometry";
+    EXPECT_EQ(resources.buffers().size(), 3u);
+}
+}

@@ -1,0 +1,210 @@
+#include "support/GameProcess.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (std::string& text : texts)
+        result.push_back(&text[0]);
+    result.push_back(nullptr);
+    return result;
+}
+
+// The environment of this test with HOME, the display and the audio driver replaced.
+std::vector<std::string> environmentWith(const std::vector<std::string>& replacements) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string text = *entry;
+        bool replaced = text.rfind("HOME=", 0) == 0 || text.rfind("SDL_AUDIODRIVER=", 0) == 0 ||
+                        text.rfind("XDG_CONFIG_HOME=", 0) == 0 || text.rfind("DISPLAY=", 0) == 0;
+        if (!replaced)
+            entries.push_back(text);
+    }
+    for (const std::string& replacement : replacements)
+        if (!replacement.empty())
+            entries.push_back(replacement);
+    return entries;
+}
+
+pid_t spawn(std::vector<std::string> arguments, std::vector<std::string> environment) {
+    std::vector<char*> argv = pointers(arguments);
+    std::vector<char*> envp = pointers(environment);
+    pid_t child = -1;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    return child;
+}
+
+Window findWindowNamed(Display* display, Window parent, const char* name) {
+    char* windowName = nullptr;
+    if (XFetchName(display, parent, &windowName) && windowName) {
+        bool match = std::strcmp(windowName, name) == 0;
+        XFree(windowName);
+        if (match)
+            return parent;
+    }
+    Window root = 0, parentOut = 0, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(display, parent, &root, &parentOut, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i)
+            found = findWindowNamed(display, children[i], name);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+std::string pixel(int referenceX, int referenceY, bool vertical) {
+    return std::to_string(vertical ? 540 - referenceY : referenceX + 960);
+}
+}
+
+int runCommand(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+    pid_t child = spawn(arguments, environment);
+    if (child < 0)
+        return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+GameProcess::GameProcess(const TemporaryHome& temporaryHome, bool withoutDisplay) : home(temporaryHome) {
+    if (!withoutDisplay)
+        startDisplay();
+    std::string displayEntry = display.empty() ? "" : "DISPLAY=" + display;
+    xdotoolEnvironment = environmentWith({displayEntry});
+    process = spawn({VELMORA_EXECUTABLE}, environmentWith({"HOME=" + home.path(), "SDL_AUDIODRIVER=dummy", displayEntry}));
+}
+
+// Xvfb picks a free display number itself and writes it to the pipe given by -displayfd.
+void GameProcess::startDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    displayServer = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+                          environmentWith({}));
+    close(fds[1]);
+    char number[32] = {0};
+    std::size_t length = 0;
+    while (displayServer > 0 && length < sizeof(number) - 1) {
+        ssize_t got = read(fds[0], number + length, sizeof(number) - 1 - length);
+        if (got <= 0 || std::memchr(number, '\n', length + static_cast<std::size_t>(got)))
+            break;
+        length += static_cast<std::size_t>(got);
+    }
+    close(fds[0]);
+    std::string text(number);
+    text.erase(text.find_last_not_of(" \n") + 1);
+    if (!text.empty())
+        display = ":" + text;
+}
+
+GameProcess::~GameProcess() {
+    if (process > 0 && waitForExit(0.0) == -1) {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+    if (displayServer > 0) {
+        kill(displayServer, SIGTERM);
+        waitpid(displayServer, nullptr, 0);
+    }
+}
+
+void GameProcess::xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    runCommand(arguments, xdotoolEnvironment);
+}
+
+std::vector<std::string> GameProcess::logLines() const { return readLines(newestLog(home)); }
+
+bool GameProcess::logHas(const std::string& line) const {
+    std::vector<std::string> lines = logLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+int GameProcess::logCount(const std::string& prefix) const {
+    std::vector<std::string> lines = logLines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
+
+bool GameProcess::waitForLogLine(const std::string& prefix, double timeoutSeconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (logCount(prefix) > 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+bool GameProcess::closeWindow() {
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x)
+        return false;
+    Window window = findWindowNamed(x, DefaultRootWindow(x), "Velmora");
+    if (window) {
+        XEvent event;
+        std::memset(&event, 0, sizeof(event));
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, window, False, NoEventMask, &event);
+        XFlush(x);
+    }
+    XCloseDisplay(x);
+    return window != 0;
+}
+
+int GameProcess::waitForExit(double timeoutSeconds) {
+    if (process <= 0)
+        return -1;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    do {
+        int status = 0;
+        pid_t done = waitpid(process, &status, WNOHANG);
+        if (done == process) {
+            process = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return -1;
+}
+
+void GameProcess::moveTo(int referenceX, int referenceY) {
+    xdotool({"mousemove", pixel(referenceX, referenceY, false), pixel(referenceX, referenceY, true)});
+}
+
+void GameProcess::click(int referenceX, int referenceY) {
+    moveTo(referenceX, referenceY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    xdotool({"click", "1"});
+}
+
+void GameProcess::drag(int fromX, int fromY, int toX, int toY) {
+    moveTo(fromX, fromY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    xdotool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    moveTo(toX, toY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    xdotool({"mouseup", "1"});
+}

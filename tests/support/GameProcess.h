@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "support/TestEnvironment.h"
+
+// The real game executable started in a temporary HOME with silent audio on a private Xvfb
+// display of its own (so tests that move the pointer can run side by side), driven from
+// outside as a player and a window manager would, and read through its log.
+class GameProcess {
+public:
+    // withoutDisplay starts it with no display at all.
+    explicit GameProcess(const TemporaryHome& home, bool withoutDisplay = false);
+    ~GameProcess();
+
+    // Waits until a log line starts with prefix; false after timeoutSeconds.
+    bool waitForLogLine(const std::string& prefix, double timeoutSeconds = 30.0);
+    // Sends WM_DELETE_WINDOW to the game's window, as a window manager's close button does.
+    bool closeWindow();
+    // Waits for the process to end; returns its exit code, or −1 after the timeout (it is then killed).
+    int waitForExit(double timeoutSeconds = 30.0);
+    // Moves the pointer to reference pixel (x, y) of a 1920 × 1080 fullscreen window and
+    // optionally clicks the left button there.
+    void moveTo(int referenceX, int referenceY);
+    void click(int referenceX, int referenceY);
+    // Presses and releases the left button at one point, dragging to another in between.
+    void drag(int fromX, int fromY, int toX, int toY);
+
+    std::vector<std::string> logLines() const;
+    bool logHas(const std::string& line) const;
+    int logCount(const std::string& prefix) const;
+    pid_t pid() const { return process; }
+
+private:
+    void startDisplay();
+    void xdotool(std::vector<std::string> arguments);
+
+    const TemporaryHome& home;
+    pid_t process = -1;
+    pid_t displayServer = -1;
+    std::string display;  // ":N"
+    std::vector<std::string> xdotoolEnvironment;
+};
+
+// Runs a command (argument vector, no shell) with an environment and waits for it; returns
+// its exit code.
+int runCommand(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);

@@ -1,0 +1,80 @@
+#include "support/GlTestContext.h"
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+
+namespace {
+const int targetWidth = 1920;
+const int targetHeight = 1080;
+}
+
+GlTestContext::GlTestContext() {
+    if (glfwInit() != GLFW_TRUE)
+        return;
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    window = glfwCreateWindow(64, 64, "velmora test", nullptr, nullptr);
+    if (!window)
+        return;
+    glfwMakeContextCurrent(window);
+    if (gladLoadGL(glfwGetProcAddress) == 0) {
+        glfwDestroyWindow(window);
+        window = nullptr;
+        return;
+    }
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colorBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, targetWidth, targetHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    glViewport(0, 0, targetWidth, targetHeight);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlTestContext::~GlTestContext() {
+    if (!window)
+        return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colorBuffer);
+    glfwDestroyWindow(window);
+    glfwTerminate();
+}
+
+void GlTestContext::clear() {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::vector<std::uint8_t> GlTestContext::readAll() {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(targetWidth) * targetHeight * 4);
+    glReadPixels(0, 0, targetWidth, targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::uint32_t GlTestContext::pixelAt(int referenceX, int referenceY) {
+    std::uint8_t p[4] = {0, 0, 0, 0};
+    glReadPixels(referenceX + targetWidth / 2, referenceY + targetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+GlTestContext::Coverage GlTestContext::redCoverage() {
+    std::vector<std::uint8_t> pixels = readAll();
+    Coverage c;
+    c.minX = targetWidth;
+    c.minY = targetHeight;
+    for (int y = 0; y < targetHeight; ++y)
+        for (int x = 0; x < targetWidth; ++x) {
+            if (pixels[(static_cast<std::size_t>(y) * targetWidth + x) * 4] <= 128)
+                continue;
+            ++c.count;
+            c.minX = x < c.minX ? x : c.minX;
+            c.minY = y < c.minY ? y : c.minY;
+            c.maxX = x > c.maxX ? x : c.maxX;
+            c.maxY = y > c.maxY ? y : c.maxY;
+        }
+    return c;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct GLFWwindow;
+
+// A real OpenGL 3.3 core context in a hidden window, with an offscreen 1920 × 1080 target so
+// that a test draws at reference resolution and reads the pixels back. Needs a display
+// (the test command starts Xvfb).
+class GlTestContext {
+public:
+    GlTestContext();
+    ~GlTestContext();
+    bool ready() const { return window != nullptr; }
+
+    // Clears the target to transparent black.
+    void clear();
+    // RGBA of the pixel at reference position (x, y): origin at the centre, y up.
+    std::uint32_t pixelAt(int referenceX, int referenceY);
+    // Bounding box (in framebuffer pixels, y up) and count of pixels whose red channel is above 128.
+    struct Coverage { int count = 0, minX = 0, minY = 0, maxX = -1, maxY = -1; };
+    Coverage redCoverage();
+
+private:
+    std::vector<std::uint8_t> readAll();
+
+    GLFWwindow* window = nullptr;
+    unsigned int framebuffer = 0, colorBuffer = 0;
+};
