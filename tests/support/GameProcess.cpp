@@ -68,8 +68,9 @@ Window findWindowNamed(Display* display, Window parent, const char* name) {
     return found;
 }
 
-std::string pixel(int referenceX, int referenceY, bool vertical) {
-    return std::to_string(vertical ? 540 - referenceY : referenceX + 960);
+// Screen pixel of a reference position for a picture of that width placed at (left, top).
+std::string pixel(float reference, float half, float scale, int origin) {
+    return std::to_string(origin + static_cast<int>((reference + half) * scale));
 }
 }
 
@@ -143,9 +144,13 @@ int GameProcess::logCount(const std::string& prefix) const {
 }
 
 bool GameProcess::waitForLogLine(const std::string& prefix, double timeoutSeconds) {
+    return waitForLogCount(prefix, 1, timeoutSeconds);
+}
+
+bool GameProcess::waitForLogCount(const std::string& prefix, int count, double timeoutSeconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (logCount(prefix) > 0)
+        if (logCount(prefix) >= count)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -190,7 +195,9 @@ int GameProcess::waitForExit(double timeoutSeconds) {
 }
 
 void GameProcess::moveTo(int referenceX, int referenceY) {
-    xdotool({"mousemove", pixel(referenceX, referenceY, false), pixel(referenceX, referenceY, true)});
+    float scale = windowed ? 1280.0f / 1920.0f : 1.0f;
+    xdotool({"mousemove", pixel(static_cast<float>(referenceX), 960.0f, scale, windowed ? 320 : 0),
+             pixel(static_cast<float>(-referenceY), 540.0f, scale, windowed ? 180 : 0)});
 }
 
 void GameProcess::click(int referenceX, int referenceY) {

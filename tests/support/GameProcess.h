@@ -15,13 +15,16 @@ public:
 
     // Waits until a log line starts with prefix; false after timeoutSeconds.
     bool waitForLogLine(const std::string& prefix, double timeoutSeconds = 30.0);
+    // Waits until at least count log lines start with prefix.
+    bool waitForLogCount(const std::string& prefix, int count, double timeoutSeconds = 30.0);
     // Sends WM_DELETE_WINDOW to the game's window, as a window manager's close button does.
     bool closeWindow();
     // Waits for the process to end; returns its exit code, or −1 after the timeout (it is then killed).
     int waitForExit(double timeoutSeconds = 30.0);
-    // Moves the pointer to reference pixel (x, y) of a 1920 × 1080 fullscreen window and
-    // optionally clicks the left button there.
+    // Moves the pointer to reference pixel (x, y) of the game's picture: the whole 1920 × 1080
+    // screen when fullscreen, the 1280 × 720 window the game places at (320, 180) when windowed.
     void moveTo(int referenceX, int referenceY);
+    void setWindowed(bool isWindowed) { windowed = isWindowed; }
     void click(int referenceX, int referenceY);
     // Presses and releases the left button at one point, dragging to another in between.
     void drag(int fromX, int fromY, int toX, int toY);
@@ -39,6 +42,7 @@ private:
     pid_t process = -1;
     pid_t displayServer = -1;
     std::string display;  // ":N"
+    bool windowed = false;
     std::vector<std::string> xdotoolEnvironment;
 };
 
