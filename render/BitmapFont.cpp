@@ -1,0 +1,164 @@
+#include "render/BitmapFont.h"
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "render/GraphicsResources.h"
+#include "render/ShaderSource.h"
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+const FontFile fontFiles[4] = {
+    {26, "Brindlewick 0.17 - Size 26.fnt", "Brindlewick 0.17 - Size 26.png"},
+    {33, "Brindlewick 0.17 - Size 33.fnt", "Brindlewick 0.17 - Size 33.png"},
+    {37, "Brindlewick 0.17 - Size 37.fnt", "Brindlewick 0.17 - Size 37.png"},
+    {47, "Brindlewick 0.17 - Size 47.fnt", "Brindlewick 0.17 - Size 47.png"},
+};
+
+namespace {
+// A decimal number at the start of text; 0 when there is none, clamped to 32 bits.
+std::int32_t readNumber(const std::string& text) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    long long value = std::strtoll(start, &end, 10);
+    if (end == start)
+        return 0;
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
+
+bool startsWith(const std::string& token, const char* prefix, std::string& rest) {
+    std::string p(prefix);
+    if (token.compare(0, p.size(), p) != 0)
+        return false;
+    rest = token.substr(p.size());
+    return true;
+}
+
+struct FontStore {
+    std::vector<std::unique_ptr<BitmapFont>> fonts;
+    bool loaded = false;
+};
+
+FontStore& fontStore() {
+    static FontStore store;
+    return store;
+}
+}
+
+BitmapFont::BitmapFont(const std::string& picture, std::int32_t nominalSize) : pictureName(picture), size(nominalSize) {}
+
+bool BitmapFont::parse(std::istream& in) {
+    std::string token, rest;
+    bool sawChars = false;
+    while (in >> token) {
+        if (token == "chars") {
+            sawChars = true;
+            break;
+        }
+        if (startsWith(token, "padding=", rest)) {
+            std::size_t from = 0;
+            for (int i = 0; i < 4 && from <= rest.size(); ++i) {
+                std::size_t comma = rest.find(',', from);
+                padding[i] = readNumber(rest.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+                if (comma == std::string::npos)
+                    break;
+                from = comma + 1;
+            }
+        } else if (startsWith(token, "scaleW=", rest)) {
+            textureWidth = readNumber(rest);
+        } else if (startsWith(token, "scaleH=", rest)) {
+            textureHeight = readNumber(rest);
+        }
+    }
+    in >> token;  // the count after "chars"
+    for (std::unique_ptr<Glyph>& slot : glyphs)
+        slot.reset();
+
+    // Keys are not looked at: the first eight numbers of a record are its glyph, in order.
+    std::int32_t numbers[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int count = -1;  // numbers read into the open record; -1 before the first "char"
+    auto finishRecord = [&]() {
+        if (count >= 0 && numbers[0] >= 0 && numbers[0] < glyphSlots)
+            glyphs[static_cast<std::size_t>(numbers[0])] =
+                std::make_unique<Glyph>(numbers, textureWidth, textureHeight, padding);
+    };
+    while (in >> token) {
+        if (token == "kernings")
+            break;
+        if (token == "char") {
+            finishRecord();
+            count = 0;
+            for (std::int32_t& n : numbers)
+                n = 0;
+            continue;
+        }
+        std::size_t equals = token.find('=');
+        if (count < 0 || count >= 8 || equals == std::string::npos)
+            continue;
+        numbers[count++] = readNumber(token.substr(equals + 1));
+    }
+    finishRecord();
+    return sawChars;
+}
+
+void BitmapFont::load(const std::string& fileName) {
+    try {
+        std::ifstream file(programPath(std::string("Data") + pathSeparator + "Fonts" + pathSeparator + fileName));
+        if (!file) {
+            logLine("ERROR: Couldn't open .fnt filename = ", quoted(fileName));
+            return;
+        }
+        parse(file);
+        logLine("Opened .fnt file name = ", quoted(fileName));
+    } catch (...) {
+        logLine("ERROR: Exception thrown while reading .fnt filename = ", quoted(fileName));
+        return;
+    }
+    // Every glyph quad shares the one program and the font picture.
+    Image picture;
+    GraphicsResources& resources = GraphicsResources::shared();
+    resources.getShaderProgram(picture, shaderImageRect);
+    resources.getTexture(picture, pictureName);
+    for (std::unique_ptr<Glyph>& slot : glyphs)
+        if (slot)
+            slot->makeQuad(picture);
+}
+
+const Glyph* BitmapFont::glyph(int code) const {
+    if (code < 0 || code >= glyphSlots)
+        return nullptr;
+    return glyphs[static_cast<std::size_t>(code)].get();
+}
+
+Glyph* BitmapFont::glyph(int code) {
+    if (code < 0 || code >= glyphSlots)
+        return nullptr;
+    return glyphs[static_cast<std::size_t>(code)].get();
+}
+
+BitmapFont* getFont(int size) {
+    FontStore& store = fontStore();
+    if (!store.loaded) {
+        store.loaded = true;
+        for (const FontFile& entry : fontFiles) {
+            store.fonts.push_back(std::make_unique<BitmapFont>(entry.picture, entry.size));
+            store.fonts.back()->load(entry.description);
+        }
+    }
+    for (const std::unique_ptr<BitmapFont>& font : store.fonts)
+        if (font->size == size)
+            return font.get();
+    return nullptr;
+}
+
+void deleteFonts() {
+    FontStore& store = fontStore();
+    store.fonts.clear();
+    store.loaded = false;
+}
