@@ -1,0 +1,128 @@
+#include "render/SpaceBackdrop.h"
+
+#include "app/AppState.h"
+#include "platform/RandomSource.h"
+#include "render/Coordinates.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const float pi = 3.14159265358979f;
+const float twoPi = 2.0f * pi;
+const float margin = 1.03f;
+
+// The colours a gas layer may take, with equal chance.
+const Color gasColours[] = {
+    {0, 1, 1, 0.5f}, {0, 1, 0, 0.5f}, {1, 0, 0, 1},    {1, 0, 1, 1},    {1, 0.5f, 0, 0.5f}, {1, 1, 0, 0.5f},
+    {1, 1, 1, 0.5f}, {0, 0, 1, 0.5f}, {1, 0, 0, 0.5f}, {1, 0, 1, 0.5f}, {0, 0, 1, 1},
+};
+const int gasColourCount = sizeof(gasColours) / sizeof(gasColours[0]);
+
+const char* const layerPictures[SpaceBackdrop::layerCount] = {
+    "Background Gas 1.png", "Background Gas 2.png", "Background Stars 1.png", "Background Stars 2.png"};
+// How far each layer follows the pointer: the second gas layer is the nearest.
+const float parallaxFactors[SpaceBackdrop::layerCount] = {0.75f, 1.0f, 0.25f, 0.5f};
+
+// The diagonal of the 1920 × 1080 screen in reference pixels.
+float screenDiagonal() {
+    return std::sqrt(coords::aspectRatio * coords::aspectRatio + 1.0f) * coords::referenceHeight;
+}
+
+Color randomGasColour() { return gasColours[RandomSource::shared().next() % gasColourCount]; }
+}
+
+const float SpaceBackdrop::easeTime = 0.5f;
+const float SpaceBackdrop::turnSpeed = pi / 180.0f;
+
+float SpaceBackdrop::layerSize() { return screenDiagonal() * margin; }
+
+float SpaceBackdrop::parallaxRange() {
+    return std::sin(pi / 4.0f) * screenDiagonal() * (margin - 1.0f) / coords::referenceHeight;
+}
+
+SpaceBackdrop::SpaceBackdrop() {
+    const Color white{1, 1, 1, 1};
+    for (int i = 0; i < layerCount; ++i)
+        layers[i] = ImageRect(layerPictures[i], layerSize(), layerSize(), AnchorMode::Center, 0, 0, white, 0);
+    savedGas[0] = savedGas[1] = white;
+    recolor(true, true);
+}
+
+void SpaceBackdrop::recolor(bool saveColours, bool saveAngles) {
+    for (int gas = 0; gas < 2; ++gas) {
+        layers[gas].color = randomGasColour();
+        if (saveColours)
+            savedGas[gas] = layers[gas].color;
+    }
+    if (saveAngles)
+        std::copy(angle, angle + layerCount, savedAngle);
+    for (float& a : angle)
+        a = RandomSource::shared().nextUnit() * twoPi;
+}
+
+void SpaceBackdrop::restoreSaved() {
+    std::copy(savedAngle, savedAngle + layerCount, angle);
+    layers[0].color = savedGas[0];
+    layers[1].color = savedGas[1];
+}
+
+// The parallax weight k runs from 1 (calm) to 0 (drifting) while easing; the turning speed
+// follows 1 - k, so the two cross-fade.
+void SpaceBackdrop::update(float dt, bool drifting) {
+    float k = 0.0f;
+    if (drifting) {
+        if (motionState != Drifting) {
+            motionState = Easing;
+            easeTimer -= dt;
+            if (easeTimer <= 0) {
+                motionState = Drifting;
+                easeTimer = 0;
+            }
+        }
+        k = easeTimer / easeTime;
+    } else if (motionState == Still) {
+        k = 1.0f;
+    } else {
+        motionState = Easing;
+        easeTimer += dt;
+        if (easeTimer >= easeTime) {
+            // Arrived: no turning in this frame.
+            easeTimer = easeTime;
+            motionState = Still;
+            applyParallax(1.0f);
+            return;
+        }
+        k = easeTimer / easeTime;
+    }
+    if (motionState != Still)
+        turn(dt, k);
+    if (motionState != Drifting)
+        applyParallax(k);
+}
+
+void SpaceBackdrop::turn(float dt, float parallaxWeight) {
+    for (float& a : angle) {
+        a += dt * turnSpeed * (1.0f - parallaxWeight);
+        // Keeps the angle within one turn either way so that it never loses precision.
+        const float turns = a / twoPi;
+        if (turns < -1.0f || turns > 1.0f)
+            a -= std::trunc(turns) * twoPi;
+    }
+}
+
+void SpaceBackdrop::applyParallax(float parallaxWeight) {
+    const AppState& app = AppState::shared();
+    const float halfWidth = coords::referenceWidth / 2, halfHeight = coords::referenceHeight / 2;
+    const float mx = std::clamp(app.cursorX, -halfWidth, halfWidth) / halfWidth * parallaxRange();
+    const float my = std::clamp(app.cursorY, -halfHeight, halfHeight) / halfHeight * parallaxRange();
+    for (int i = 0; i < layerCount; ++i) {
+        layers[i].offsetX = mx * parallaxWeight * parallaxFactors[i];
+        layers[i].offsetY = my * parallaxWeight * parallaxFactors[i];
+    }
+}
+
+void SpaceBackdrop::draw(float alpha) {
+    for (int i = 0; i < layerCount; ++i)
+        layers[i].draw(0, 0, angle[i], alpha);
+}

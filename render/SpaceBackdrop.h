@@ -1,0 +1,44 @@
+#pragma once
+#include "render/Image.h"
+#include "render/ImageRect.h"
+
+// The animated space behind every scene: two tinted gas layers and two star layers, each a
+// square picture centred on the screen and large enough to cover it at any angle. While
+// calm the layers shift with the pointer (nearer layers more); while drifting they turn
+// slowly instead; switching between the two eases over half a second.
+class SpaceBackdrop {
+public:
+    enum MotionState { Still = 0, Easing = 1, Drifting = 2 };
+
+    static const int layerCount = 4;
+    static const float easeTime;   // seconds to cross-fade between calm and drifting
+    static const float turnSpeed;  // radians a second while drifting
+
+    // Side of every layer in reference pixels: the screen's diagonal and 3 % more.
+    static float layerSize();
+    // Largest parallax shift in GL units: the room the 3 % leaves along the diagonal.
+    static float parallaxRange();
+
+    SpaceBackdrop();
+
+    // New random gas colours and new random angles. saveColours keeps the new colours as
+    // the ones to restore; saveAngles keeps the angles held before this call.
+    void recolor(bool saveColours, bool saveAngles);
+    // Puts back the saved gas colours and angles.
+    void restoreSaved();
+    // Advances the parallax or the turning by dt seconds; the pointer comes from AppState.
+    void update(float dt, bool drifting);
+    // Draws the layers back to front, each turned about the screen's centre.
+    void draw(float alpha);
+
+    ImageRect layers[layerCount];  // gas 1, gas 2, stars 1, stars 2
+    float angle[layerCount] = {0, 0, 0, 0};
+    Color savedGas[2];
+    float savedAngle[layerCount] = {0, 0, 0, 0};
+    MotionState motionState = Easing;
+    float easeTimer = 0.0f;
+
+private:
+    void turn(float dt, float parallaxWeight);
+    void applyParallax(float parallaxWeight);
+};
