@@ -1,0 +1,177 @@
+#include "app/AppState.h"
+#include "platform/Log.h"
+#include "platform/RandomSource.h"
+#include "render/GraphicsResources.h"
+#include "render/SpaceBackdrop.h"
+#include "support/GlTestContext.h"
+#include "support/TestEnvironment.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace {
+const float pi = 3.14159265358979f;
+const float layerFactors[4] = {0.75f, 1.0f, 0.25f, 0.5f};
+
+// The backdrop's layers are sprites, so it needs a GL context; the pointer it follows is
+// the application's, put back after each test.
+class SpaceBackdropTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
+        openLog();
+        RandomSource::shared().seed(7);
+        savedCursor = {AppState::shared().cursorX, AppState::shared().cursorY};
+        pointAt(960, 0);
+    }
+    void TearDown() override {
+        pointAt(savedCursor.first, savedCursor.second);
+        GraphicsResources::shared().deleteAll();
+    }
+    static void pointAt(float x, float y) {
+        AppState::shared().cursorX = x;
+        AppState::shared().cursorY = y;
+    }
+    // The angle turned from before to after, as a value in [0, 2π).
+    static float turned(float before, float after) {
+        return std::fmod(after - before + 4 * pi, 2 * pi);
+    }
+
+    TemporaryHome home;
+    TemporaryDataFolder data;
+    GlTestContext gl;
+    std::pair<float, float> savedCursor;
+};
+
+TEST_F(SpaceBackdropTest, LayersCoverTheScreenDiagonalAndShiftAtMostTheSpareRoom) {
+    SpaceBackdrop backdrop;
+    EXPECT_NEAR(backdrop.layers[0].width, 2269.0f, 1.0f);
+    EXPECT_NEAR(SpaceBackdrop::parallaxRange() * 540, 23.4f, 0.05f) << "in reference pixels";
+}
+
+TEST_F(SpaceBackdropTest, CalmLayersFollowThePointerNearerOnesMore) {
+    const float r = SpaceBackdrop::parallaxRange();
+    const struct { const char* what; float x, y; float shiftX, shiftY; } cases[] = {
+        {"right edge", 960, 0, 1, 0},
+        {"beyond the right edge shifts no further", 5000, 0, 1, 0},
+        {"top-left corner", -960, 540, -1, 1},
+        {"below the bottom edge", 0, -900, 0, -1},
+        {"half way to the bottom-right", 480, -270, 0.5f, -0.5f},
+    };
+    for (const auto& c : cases) {
+        SpaceBackdrop backdrop;
+        pointAt(c.x, c.y);
+        backdrop.update(0.6f, false);
+        ASSERT_EQ(backdrop.motionState, SpaceBackdrop::Still) << c.what;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(backdrop.layers[i].offsetX, c.shiftX * r * layerFactors[i], 1e-6) << c.what << ", layer " << i;
+            EXPECT_NEAR(backdrop.layers[i].offsetY, c.shiftY * r * layerFactors[i], 1e-6) << c.what << ", layer " << i;
+        }
+    }
+}
+
+TEST_F(SpaceBackdropTest, SwitchingBetweenCalmAndDriftingEasesOverHalfASecond) {
+    const float r = SpaceBackdrop::parallaxRange();
+    // turnSeconds: how long the layers turned at full speed in all.
+    const struct {
+        const char* what;
+        std::vector<std::pair<float, bool>> steps;  // (dt, drifting)
+        SpaceBackdrop::MotionState state;
+        float easeTimer, shift, turnSeconds;
+    } cases[] = {
+        {"calm, half way in: half the shift, half the turning", {{0.25f, false}}, SpaceBackdrop::Easing, 0.25f,
+         0.5f, 0.125f},
+        {"calm, arrived: full shift, no turning in that frame", {{0.5f, false}}, SpaceBackdrop::Still, 0.5f, 1.0f,
+         0.0f},
+        {"calm, then drifting half way out", {{0.6f, false}, {0.25f, true}}, SpaceBackdrop::Easing, 0.25f, 0.5f,
+         0.125f},
+        {"drifting, arrived: full speed, the shift is left as it was", {{0.6f, false}, {0.6f, true}},
+         SpaceBackdrop::Drifting, 0.0f, 1.0f, 0.6f},
+        {"drifting from the start", {{0.1f, true}, {0.2f, true}}, SpaceBackdrop::Drifting, 0.0f, 0.0f, 0.3f},
+    };
+    for (const auto& c : cases) {
+        SpaceBackdrop backdrop;
+        const float before = backdrop.angle[2];
+        for (const auto& step : c.steps)
+            backdrop.update(step.first, step.second);
+        EXPECT_EQ(backdrop.motionState, c.state) << c.what;
+        EXPECT_NEAR(backdrop.easeTimer, c.easeTimer, 1e-6) << c.what;
+        EXPECT_NEAR(backdrop.layers[1].offsetX, c.shift * r, 1e-6) << c.what;
+        EXPECT_NEAR(turned(before, backdrop.angle[2]), c.turnSeconds * SpaceBackdrop::turnSpeed, 1e-5) << c.what;
+    }
+}
+
+TEST_F(SpaceBackdropTest, AMinuteOfDriftingTurnsSixtyDegreesAndAnglesStayWithinATurn) {
+    SpaceBackdrop backdrop;
+    backdrop.update(1.0f, true);
+    ASSERT_EQ(backdrop.motionState, SpaceBackdrop::Drifting);
+    const float start[4] = {6.2f, -6.2f, 0.0f, 2 * pi - 0.5f};
+    for (int i = 0; i < 4; ++i)
+        backdrop.angle[i] = start[i];
+    for (int frame = 0; frame < 1200; ++frame) {
+        backdrop.update(0.05f, true);
+        for (float a : backdrop.angle)
+            ASSERT_LE(std::fabs(a), 2 * pi * 1.000001f) << "frame " << frame;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(turned(start[i], backdrop.angle[i]), pi / 3, 1e-3) << "layer " << i;
+}
+
+bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+TEST_F(SpaceBackdropTest, RecolorKeepsWhatItIsToldToAndRestoreBringsItBack) {
+    SpaceBackdrop backdrop;
+    const Color firstGas[2] = {backdrop.layers[0].color, backdrop.layers[1].color};
+    float firstAngles[4];
+    std::copy(backdrop.angle, backdrop.angle + 4, firstAngles);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(sameColour(backdrop.savedGas[i], firstGas[i])) << "the first colours are saved";
+
+    backdrop.recolor(false, true);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(backdrop.savedAngle[i], firstAngles[i]) << "the angles from before the call are saved";
+        EXPECT_NE(backdrop.angle[i], firstAngles[i]);
+        EXPECT_GE(backdrop.angle[i], 0.0f);
+        EXPECT_LE(backdrop.angle[i], 2 * pi);
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(sameColour(backdrop.savedGas[i], firstGas[i])) << "new colours are not saved";
+    for (int i = 2; i < 4; ++i)
+        EXPECT_TRUE(sameColour(backdrop.layers[i].color, Color{1, 1, 1, 1})) << "star layers stay white";
+
+    backdrop.restoreSaved();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(backdrop.angle[i], firstAngles[i]);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(sameColour(backdrop.layers[i].color, firstGas[i]));
+
+    backdrop.recolor(true, false);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(backdrop.savedAngle[i], firstAngles[i]) << "angles not saved this time";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(sameColour(backdrop.savedGas[i], backdrop.layers[i].color)) << "the new colours are saved";
+}
+
+TEST_F(SpaceBackdropTest, EveryLayerCoversTheWholeScreenAtAnyAngleAndFullShift) {
+    for (const char* name : {"Background Gas 1.png", "Background Gas 2.png", "Background Stars 1.png",
+                             "Background Stars 2.png"})
+        data.writePng(name, 8, 8);
+    SpaceBackdrop backdrop;
+    pointAt(960, 540);
+    backdrop.update(0.6f, false);
+    for (float turn : {0.0f, pi / 4, 1.0f, 2.5f}) {
+        for (int layer = 0; layer < 4; ++layer) {
+            gl.clear();
+            backdrop.layers[layer].color = Color{1, 1, 1, 1};
+            backdrop.layers[layer].draw(0, 0, turn, 1.0f);
+            EXPECT_EQ(gl.redCoverage().count, 1920 * 1080) << "layer " << layer << " at angle " << turn;
+        }
+    }
+    // draw() draws all four, each at its own angle.
+    gl.clear();
+    backdrop.draw(1.0f);
+    EXPECT_EQ(gl.redCoverage().count, 1920 * 1080);
+}
+}
