@@ -26,7 +26,7 @@ const float parallaxFactors[SpaceBackdrop::layerCount] = {0.75f, 1.0f, 0.25f, 0.
 
 // The diagonal of the 1920 × 1080 screen in reference pixels.
 float screenDiagonal() {
-    return std::sqrt(coords::referenceWidth * coords::referenceWidth + coords::referenceHeight * coords::referenceHeight);
+    return std::hypot(coords::referenceWidth, coords::referenceHeight);
 }
 
 Color randomGasColour() { return gasColours[RandomSource::shared().next() % gasColourCount]; }
