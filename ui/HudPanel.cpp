@@ -24,7 +24,7 @@ HudPanel::HudPanel(std::unique_ptr<Image> panelBackground, const std::string& ti
                    HitShape panelShape)
     : HudPanel(std::move(panelBackground), std::move(panelShape)) {
     auto title = std::make_unique<ImageTextStatic>(47, titleText, 0.0f, -30.0f, hudColors::white);
-    // The icon is 104 pixels wide with its gap, so the pair is the title plus 104.
+    // The icon and the gap before the title take 104 pixels.
     int pairWidth = title->textWidth + 104;
     int backgroundWidth = background ? static_cast<int>(background->width) : 0;
     int left = backgroundWidth / 2 - pairWidth / 2;

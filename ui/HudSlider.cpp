@@ -8,7 +8,10 @@
 #include <cmath>
 
 namespace {
+// A slider without a symbol gets an empty picture instead of a failed load.
 ImageRect picture(const std::string& name, float xPx, float yPx, Color color) {
+    if (name.empty())
+        return ImageRect();
     return ImageRect(name, 0, 0, AnchorMode::TopLeft, coords::toGL(xPx), coords::toGL(yPx), color, 0);
 }
 }
