@@ -3,7 +3,6 @@
 #include "assets/AssetManifest.h"
 
 #include <gtest/gtest.h>
-#include <lodepng.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,13 +41,13 @@ TEST(PictureFiles, EveryPictureIsAnRgbaPngOfItsLayoutSize) {
         ASSERT_TRUE(p.error.empty()) << e.name << ": " << p.error;
         EXPECT_EQ(p.width, static_cast<unsigned>(e.width)) << e.name;
         EXPECT_EQ(p.height, static_cast<unsigned>(e.height)) << e.name;
-        // Stored as 8-bit RGBA, so nothing is lost or converted on loading.
+        // Stored as 8-bit RGBA, so nothing is lost or converted on loading:
+        // the header chunk holds the bit depth at byte 24 and the colour
+        // type (6 = RGBA) at byte 25.
         const std::vector<unsigned char> bytes = readFile(dataPath("Images", e.name));
-        lodepng::State state;
-        unsigned w = 0, h = 0;
-        ASSERT_EQ(lodepng_inspect(&w, &h, &state, bytes.data(), bytes.size()), 0u) << e.name;
-        EXPECT_EQ(state.info_png.color.colortype, LCT_RGBA) << e.name;
-        EXPECT_EQ(state.info_png.color.bitdepth, 8u) << e.name;
+        ASSERT_GT(bytes.size(), 26u) << e.name;
+        EXPECT_EQ(bytes[24], 8) << e.name;
+        EXPECT_EQ(bytes[25], 6) << e.name;
     }
 }
 
