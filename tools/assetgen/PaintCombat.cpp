@@ -33,26 +33,35 @@ void outline(cairo_t* cr, const Rgba& c, double w) {
     cairo_stroke(cr);
 }
 
-// Ship: the hull follows the six hull points of the 64 x 64 sprite (wide at
-// x 22, blunt nose at x 64). Main engines sit at the rear (x 2, y 21 and 43)
-// and the steering jets where the engine burns are placed. Group 1 carries
-// one stripe across the wings, group 2 two.
+// Ship: a delta fighter inside the six hull points of the 64 x 64 sprite
+// (wing tips at x 22, blunt front at x 64 carrying two cannon pods and the
+// nose between them). Main engines sit at the rear (x 2, y 21 and 43) and
+// the steering jets where the engine burns are placed. Group 1 carries one
+// stripe across the wings, group 2 two.
 void paintShip(cairo_t* cr, int stripes) {
-    const std::vector<Pt> hull = {{62, 20}, {22, 3.5}, {2, 20.5}, {2, 43.5}, {22, 60.5}, {62, 44}};
+    const std::vector<Pt> hull = {{50, 20}, {22, 3.5}, {3, 20.5}, {3, 43.5}, {22, 60.5}, {50, 44}};
+    // Wings: lit from above, the lower wing in shade.
     polygonPath(cr, hull);
-    linearFill(cr, 0, 4, 0, 60, kHullLight, kHullDark);
-    outline(cr, Rgba{0.08, 0.1, 0.14, 1}, 1.5);
-    // Raised spine along the centre line.
-    polygonPath(cr, {{60, 26}, {30, 23}, {8, 26}, {8, 38}, {30, 41}, {60, 38}});
-    linearFill(cr, 0, 23, 0, 41, Rgba{0.82, 0.87, 0.93, 1}, Rgba{0.42, 0.47, 0.56, 1});
-    outline(cr, Rgba{0.1, 0.12, 0.16, 0.8}, 1);
-    // Wing panel lines.
-    cairo_set_line_width(cr, 1);
-    setColour(cr, Rgba{0.1, 0.12, 0.16, 0.55});
-    cairo_move_to(cr, 22, 6); cairo_line_to(cr, 46, 24);
-    cairo_move_to(cr, 22, 58); cairo_line_to(cr, 46, 40);
+    linearFill(cr, 0, 4, 0, 60, Rgba{0.78, 0.84, 0.92, 1}, Rgba{0.22, 0.26, 0.34, 1});
+    outline(cr, Rgba{0.06, 0.08, 0.12, 1}, 1.4);
+    // Cannon pods reaching the front edge.
+    for (double y : {21.5, 42.5}) {
+        cairo_rectangle(cr, 40, y - 2.5, 23, 5);
+        linearFill(cr, 0, y - 2.5, 0, y + 2.5, Rgba{0.85, 0.88, 0.94, 1}, Rgba{0.3, 0.33, 0.4, 1});
+        outline(cr, Rgba{0.06, 0.08, 0.12, 1}, 1);
+    }
+    // Fuselage and nose.
+    polygonPath(cr, {{63, 32}, {56, 26}, {30, 23.5}, {6, 26}, {6, 38}, {30, 40.5}, {56, 38}});
+    linearFill(cr, 0, 23, 0, 41, Rgba{0.92, 0.95, 1.0, 1}, Rgba{0.38, 0.43, 0.52, 1});
+    outline(cr, Rgba{0.06, 0.08, 0.12, 1}, 1.1);
+    // Panel lines.
+    cairo_set_line_width(cr, 0.9);
+    setColour(cr, Rgba{0.08, 0.1, 0.14, 0.6});
+    cairo_move_to(cr, 16, 10); cairo_line_to(cr, 30, 23.5);
+    cairo_move_to(cr, 16, 54); cairo_line_to(cr, 30, 40.5);
+    cairo_move_to(cr, 10, 32); cairo_line_to(cr, 34, 32);
     cairo_stroke(cr);
-    // Stripes across both wings, in front of the widest point.
+    // Stripes across both wings, behind the canopy.
     for (int i = 0; i < stripes; ++i) {
         const double x = stripes == 1 ? 27 : 23 + i * 8;
         cairo_save(cr);
@@ -67,27 +76,27 @@ void paintShip(cairo_t* cr, int stripes) {
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, 46, 32);
-    cairo_scale(cr, 9, 4.5);
+    cairo_scale(cr, 8, 3.8);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    linearFill(cr, 38, 28, 54, 36, Rgba{0.65, 0.95, 1.0, 1}, Rgba{0.08, 0.32, 0.55, 1});
-    outline(cr, Rgba{0.05, 0.1, 0.15, 1}, 1);
+    linearFill(cr, 38, 28, 54, 36, Rgba{0.7, 0.97, 1.0, 1}, Rgba{0.06, 0.3, 0.55, 1});
+    outline(cr, Rgba{0.04, 0.08, 0.14, 1}, 1);
     // Engines and jets.
     for (double y : {21.0, 43.0}) {
-        cairo_rectangle(cr, 1, y - 3.5, 5, 7);
-        setColour(cr, Rgba{0.15, 0.17, 0.2, 1});
+        cairo_rectangle(cr, 1, y - 3.5, 6, 7);
+        setColour(cr, Rgba{0.14, 0.16, 0.2, 1});
         cairo_fill(cr);
-        radialGlow(cr, 2.5, y, 4.5, Rgba{0.5, 0.85, 1.0, 0.95});
+        radialGlow(cr, 2.5, y, 5, Rgba{0.5, 0.85, 1.0, 0.95});
     }
-    for (Pt p : std::vector<Pt>{{22, 5}, {42, 11}, {22, 59}, {42, 53}, {61, 21}, {61, 43}}) {
+    for (Pt p : std::vector<Pt>{{22, 5}, {42, 12}, {22, 59}, {42, 52}}) {
         cairo_new_path(cr);
         cairo_arc(cr, p.x, p.y, 1.6, 0, 2 * M_PI);
-        setColour(cr, Rgba{0.2, 0.22, 0.26, 1});
+        setColour(cr, Rgba{0.18, 0.2, 0.24, 1});
         cairo_fill(cr);
     }
     // Wing-tip lights.
-    radialGlow(cr, 22, 6, 3, Rgba{1.0, 0.35, 0.3, 1});
-    radialGlow(cr, 22, 58, 3, Rgba{0.35, 1.0, 0.45, 1});
+    radialGlow(cr, 21, 6.5, 3, Rgba{1.0, 0.35, 0.3, 1});
+    radialGlow(cr, 21, 57.5, 3, Rgba{0.35, 1.0, 0.45, 1});
 }
 
 // Turret: a domed head on the 56-pixel base with a twin barrel reaching to
@@ -311,7 +320,7 @@ void paintExplosion(cairo_t* cr, int w, int, int frame) {
     const double t = frame / 10.0, c = w / 2.0;
     Rng rng(700);
     PeriodicNoise noise(8, 99);
-    const double radius = c * (0.30 + 0.55 * std::sqrt(t));
+    const double radius = c * (0.22 + 0.62 * std::sqrt(t));
     const double fade = 1.0 - 0.85 * t * t;
     // Smoke: a disc that thins out from the middle as it spreads.
     {
@@ -332,13 +341,14 @@ void paintExplosion(cairo_t* cr, int w, int, int frame) {
     for (int i = 0; i < 14; ++i) {
         const double a = rng.range(0, 2 * M_PI), d = rng.range(0.1, 0.6) * radius * (0.6 + 0.9 * t);
         const double r = radius * rng.range(0.3, 0.5) * (0.8 + 0.4 * noise.at(i * 1.7, frame * 0.3));
-        radialGlow(cr, c + d * std::cos(a), c + d * std::sin(a), r * (1 - 0.4 * t), warm.withAlpha(0.55 * fade));
+        radialGlow(cr, c + d * std::cos(a), c + d * std::sin(a), r * (1 - 0.4 * t), warm.withAlpha(0.75 * fade));
     }
-    radialGlow(cr, c, c, radius * (0.7 - 0.35 * t), hot.withAlpha((1 - t) * (1 - t)), 0.25);
+    radialGlow(cr, c, c, radius * (0.8 - 0.4 * t), hot.withAlpha((1 - t) * (1 - t)), 0.3);
+    radialGlow(cr, c, c, radius * 0.35, Rgba{1, 1, 0.9, (1 - t) * (1 - t) * (1 - t)}, 0.2);
     // Shock ring.
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, std::min(c - 3, radius * 1.12), 0, 2 * M_PI);
-    glowStroke(cr, Rgba{1, 0.85, 0.6, 0.7 * (1 - 0.8 * t)}, 1.5, 5, 0.6);
+    cairo_arc(cr, c, c, std::min(c - 4, radius * 1.18), 0, 2 * M_PI);
+    glowStroke(cr, Rgba{1, 0.85, 0.6, 0.45 * (1 - 0.75 * t)}, 1.0, 4, 0.5);
     cairo_new_path(cr);
     // Sparks flying out.
     for (int i = 0; i < 10; ++i) {

@@ -158,6 +158,7 @@ void navigationShot(cairo_t* cr) {
         const double dx = (q.x - p.x) * unit, dy = (q.y - p.y) * unit;
         const double len = std::sqrt(dx * dx + dy * dy);
         const bool thick = p.unlocked || q.unlocked;
+        if (!thick) continue;  // lines to hidden points are not shown yet
         const std::string name = thick ? "Star Map Connection Line Thick.png" : "Star Map Connection Line Thin.png";
         cairo_surface_t* s = renderPicture(name);
         const int h = cairo_image_surface_get_height(s);

@@ -255,8 +255,8 @@ void addSpacePainters(PainterTable& t) {
     t["Background Stars 2.png"] = [](cairo_t* cr, int w, int h) { paintStars(cr, w, h, 2); };
 
     const Rgba starBlue = {0.6, 0.8, 1.0, 1}, gold = {1.0, 0.75, 0.25, 1};
-    t["Star Map Point Regular Small.png"] = [starBlue](cairo_t* cr, int w, int) { paintPoint(cr, w, starBlue, 4.5); };
-    t["Star Map Point Regular Large.png"] = [starBlue](cairo_t* cr, int w, int) { paintPoint(cr, w, starBlue, 8); };
+    t["Star Map Point Regular Small.png"] = [starBlue](cairo_t* cr, int w, int) { paintPoint(cr, w, starBlue, 6.5); };
+    t["Star Map Point Regular Large.png"] = [starBlue](cairo_t* cr, int w, int) { paintPoint(cr, w, starBlue, 11); };
     t["Star Map Point Possible Exit Small.png"] = [gold](cairo_t* cr, int w, int) { paintDiamond(cr, w, gold, false); };
     t["Star Map Point Possible Exit Large.png"] = [gold](cairo_t* cr, int w, int) { paintDiamond(cr, w, gold, true); };
     t["Star Map Point Shop.png"] = [](cairo_t* cr, int w, int) { paintShopPoint(cr, w); };

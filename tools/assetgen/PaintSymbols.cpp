@@ -68,21 +68,28 @@ void badge(cairo_t* cr, bool plus) {
 }
 
 void shipSilhouette(cairo_t* cr, double cx, double cy, double s) {
-    // The player's hull outline, nose to the right.
+    // A fighter seen from above, nose up.
     std::vector<Pt> p;
-    for (Pt q : std::vector<Pt>{{64, 19}, {22, 2}, {0, 20}, {0, 44}, {22, 62}, {64, 45}})
-        p.push_back({cx + (q.x - 32) * s, cy + (q.y - 32) * s});
+    for (Pt q : std::vector<Pt>{{50, 4}, {60, 40}, {92, 68}, {92, 82}, {60, 72}, {56, 90}, {44, 90}, {40, 72},
+                                {8, 82}, {8, 68}, {40, 40}})
+        p.push_back({cx + (q.x - 50) * s, cy + (q.y - 50) * s});
     fillPoly(cr, p);
 }
 
 void coin(cairo_t* cr, double cx, double cy, double r) {
+    // A coin with a rim and a four-pointed star struck in its face.
     disc(cr, cx, cy, r);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * M_PI);
-    cairo_set_line_width(cr, r * 0.12);
+    cairo_arc(cr, cx, cy, r * 0.78, 0, 2 * M_PI);
+    cairo_set_line_width(cr, r * 0.1);
     cairo_stroke(cr);
-    cairo_rectangle(cr, cx - r * 0.1, cy - r * 0.45, r * 0.2, r * 0.9);
+    std::vector<Pt> star;
+    for (int i = 0; i < 8; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 4, rr = (i % 2 == 0) ? r * 0.55 : r * 0.18;
+        star.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+    }
+    polygonPath(cr, star);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
@@ -273,14 +280,14 @@ const std::map<std::string, Icon>& icons() {
              white(cr);
              cairo_fill(cr);
          }},
-        {"Life", [](cairo_t* cr) { shipSilhouette(cr, 50, 50, 1.35); }},
+        {"Life", [](cairo_t* cr) { shipSilhouette(cr, 50, 50, 1.0); }},
         {"Lives",
          [](cairo_t* cr) {
-             shipSilhouette(cr, 36, 36, 0.85);
-             shipSilhouette(cr, 62, 64, 0.85);
+             shipSilhouette(cr, 30, 46, 0.6);
+             shipSilhouette(cr, 70, 54, 0.6);
          }},
-        {"+ Life", [](cairo_t* cr) { shipSilhouette(cr, 42, 42, 1.05); badge(cr, true); }},
-        {"- Life", [](cairo_t* cr) { shipSilhouette(cr, 42, 42, 1.05); badge(cr, false); }},
+        {"+ Life", [](cairo_t* cr) { shipSilhouette(cr, 40, 44, 0.82); badge(cr, true); }},
+        {"- Life", [](cairo_t* cr) { shipSilhouette(cr, 40, 44, 0.82); badge(cr, false); }},
         {"Short", [](cairo_t* cr) { starMapNodes(cr, {{26, 50}, {74, 50}}); }},
         {"Normal", [](cairo_t* cr) { starMapNodes(cr, {{14, 62}, {50, 38}, {86, 62}}); }},
         {"Long", [](cairo_t* cr) { starMapNodes(cr, {{10, 64}, {36, 36}, {64, 64}, {90, 36}}); }},

@@ -202,11 +202,11 @@ std::vector<AssetEntry> buildManifest() {
     pic("Background Stars 2.png", 2048, 2048);
 
     // Star map: points at least 81 pixels apart, hovered within 10 pixels.
-    pic("Star Map Point Regular Small.png", 28, 28);
-    pic("Star Map Point Regular Large.png", 44, 44);
-    pic("Star Map Point Possible Exit Small.png", 32, 32);
-    pic("Star Map Point Possible Exit Large.png", 48, 48);
-    pic("Star Map Point Shop.png", 44, 44);
+    pic("Star Map Point Regular Small.png", 36, 36);
+    pic("Star Map Point Regular Large.png", 56, 56);
+    pic("Star Map Point Possible Exit Small.png", 40, 40);
+    pic("Star Map Point Possible Exit Large.png", 60, 60);
+    pic("Star Map Point Shop.png", 52, 52);
     // Lines are stretched to their length; the height is their thickness
     // with a clear row above and below.
     pic("Star Map Connection Line Thin.png", 32, 6);
