@@ -4,13 +4,22 @@
 #include "app/Cursors.h"
 #include "app/FramePacing.h"
 #include "app/FrameStats.h"
+#include "app/InputHandlers.h"
 #include "app/SceneRegistry.h"
 #include "app/Window.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/CloseSignals.h"
 #include "platform/Log.h"
+#include "menus/SceneFeedback.h"
+#include "menus/SceneInGameMenu.h"
+#include "menus/SceneLoading.h"
+#include "menus/SceneMainMenu.h"
+#include "menus/SceneQuit.h"
+#include "menus/SceneSettings.h"
+#include "menus/SceneSurrender.h"
 #include "platform/Settings.h"
+#include "render/BitmapFont.h"
 #include "render/GraphicsResources.h"
 #include "render/PngLoader.h"
 #include "ui/Scene.h"
@@ -55,21 +64,30 @@ void Game::setWindowIcon() {
     glfwSetWindowIcon(AppState::shared().window, 1, &image);
 }
 
+// The scenes of the game, made once in this order after the loading screen. Screens of the
+// game run that are not built yet leave their slots empty.
 void Game::createScenes() {
     window::setCursorVisible(false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SceneRegistry& scenes = SceneRegistry::shared();
+    scenes.set(SceneId::Loading, std::make_unique<SceneLoading>());
+    scenes.activeScene = scenes.get(SceneId::Loading);
     drawFrame();
     drawFrame();
+    scenes.set(SceneId::MainMenu, std::make_unique<SceneMainMenu>());
+    scenes.set(SceneId::Settings, std::make_unique<SceneSettings>());
+    scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
+    scenes.set(SceneId::Quit, std::make_unique<SceneQuit>());
+    scenes.set(SceneId::Surrender, std::make_unique<SceneSurrender>());
+    scenes.set(SceneId::Feedback, std::make_unique<SceneFeedback>());
+    Settings::shared().apply();
     Cursors::shared().build();
     window::setCursorVisible(true);
+    requestScene(scenes.get(SceneId::MainMenu), 0);
     double x = 0.0, y = 0.0;
     glfwGetCursorPos(AppState::shared().window, &x, &y);
-    AppState& app = AppState::shared();
-    if (app.viewport.width > 0 && app.viewport.height > 0) {
-        app.cursorX = app.viewport.referenceX(x);
-        app.cursorY = app.viewport.referenceY(y);
-    }
+    input::onCursorPos(AppState::shared().window, x, y);
 }
 
 void Game::runMainLoop() {
@@ -118,6 +136,8 @@ void Game::drawFrame() {
 void Game::shutdown() {
     logLine("Main game loop stopped");
     glDisable(GL_BLEND);
+    deleteFonts();
+    logLine("Fonts deleted");
     GraphicsResources::shared().deleteAll();
     Audio& audio = Audio::shared();
     if (audio.ready()) {

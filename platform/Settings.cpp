@@ -1,10 +1,13 @@
 #include "platform/Settings.h"
 
 #include "app/AppState.h"
+#include "app/Window.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "starmap/GameRun.h"
+#include "ui/HudCheckboxAndLabel.h"
+#include "ui/HudSlider.h"
 
 #include <cstdio>
 #include <fstream>
@@ -72,7 +75,37 @@ void Settings::save() {
     logLine("Settings file saved correctly.");
 }
 
+void Settings::apply() {
+    Audio& audio = Audio::shared();
+    SettingsValues used;  // the defaults when the file was not read whole
+    if (settingsLoaded) {
+        used = read;
+        audio.musicVolume = Audio::clampVolume(read.musicVolume);
+        audio.applyMusicVolume();
+        if (musicSlider)
+            musicSlider->setValue(read.musicVolume);
+        audio.soundVolume = Audio::clampVolume(read.soundVolume);
+        if (soundSlider)
+            soundSlider->setValue(read.soundVolume);
+        GameRun::shared().selectDifficulty(read.difficultyIndex);
+        logLine("Settings were set correctly.");
+    }
+    GameRun::shared().selectMap(used.selectedMapIndex);
+    if (verticalSyncBox)
+        verticalSyncBox->ticked = used.verticalSync;
+    window::setSwapInterval(used.verticalSync ? 1 : 0);
+    if (frameLimitBox)
+        frameLimitBox->ticked = used.frameLimit;
+}
+
 namespace settingsControls {
-bool verticalSyncTicked() { return false; }
-bool frameLimitTicked() { return false; }
+bool verticalSyncTicked() {
+    HudCheckboxAndLabel* box = Settings::shared().verticalSyncBox;
+    return box && box->ticked;
+}
+
+bool frameLimitTicked() {
+    HudCheckboxAndLabel* box = Settings::shared().frameLimitBox;
+    return box && box->ticked;
+}
 }

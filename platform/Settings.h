@@ -18,6 +18,10 @@ public:
     // disk never leaves a truncated settings file behind.
     void save();
 
+    // Once every scene exists: the volumes, the difficulty, the map, vertical sync and the
+    // frame limit as read (or their defaults when the file was not read whole).
+    void apply();
+
     // The values as they stand now, gathered from where each lives while the game runs.
     SettingsValues currentValues() const;
 

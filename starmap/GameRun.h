@@ -5,8 +5,14 @@
 struct GameRun {
     static GameRun& shared();
 
+    // Chooses the difficulty level (never below 0) and the values that follow from it.
+    void selectDifficulty(int index);
+    // Chooses the star map by its registry index.
+    void selectMap(int index);
+
     int difficultyIndex = 0;
     int selectedMapIndex = 0;
+    float turretDamageScale = 0.5714286f;  // the current level's, read by the combat round
     int lives = 0;
     int coins = 0;
     int roundsPlayed = 0;

@@ -46,8 +46,10 @@ void HudSlider::setValue(float v) {
     knobOffset = coords::toGL(trackLength * value);
     if (fillNormal.sourceWidth > 0)
         fillScale = trackLength * value / static_cast<float>(fillNormal.sourceWidth);
+    // The music volume is kept even without an audio device (the mixer is then left alone),
+    // so that saving the settings never replaces the player's value with the default.
     Audio& audio = Audio::shared();
-    if (id == musicVolumeId && audio.ready()) {
+    if (id == musicVolumeId) {
         audio.musicVolume = value;
         audio.applyMusicVolume();
     } else if (id == soundVolumeId) {

@@ -3,18 +3,48 @@
 #include "app/Window.h"
 #include "platform/Log.h"
 #include "platform/SoundEffect.h"
+#include "render/Coordinates.h"
+#include "render/SpaceBackdrop.h"
 
 SoundEffect* Scene::warpInSound = nullptr;
 SoundEffect* Scene::warpOutSound = nullptr;
 int Scene::completedTransitionsIn = 0;
 
+namespace {
+std::unique_ptr<SpaceBackdrop>& sharedBackdrop() {
+    static std::unique_ptr<SpaceBackdrop> instance;
+    return instance;
+}
+}
+
+SpaceBackdrop* Scene::backdrop() { return sharedBackdrop().get(); }
+
 Scene::Scene(const std::string& name) : sceneName(name) {
+    if (!sharedBackdrop())
+        sharedBackdrop() = std::make_unique<SpaceBackdrop>();
     addTransitionStep(steps::StepHudFadeOut, outSequences, 0);
     addTransitionStep(steps::StepHudHiddenShort, outSequences, 0);
     addTransitionStep(steps::StepHudFadeIn, inSequences, 0);
 }
 
-Scene::~Scene() = default;
+// The first scene destroyed takes the shared backdrop with it.
+Scene::~Scene() { sharedBackdrop().reset(); }
+
+HudPanel* Scene::addPanel(std::unique_ptr<HudPanel> panel) {
+    panels.push_back(std::move(panel));
+    return panels.back().get();
+}
+
+void Scene::placePanel(HudPanel& panel, int x, int y) {
+    panel.x = coords::toGL(static_cast<float>(x));
+    panel.y = coords::toGL(static_cast<float>(y));
+}
+
+void Scene::centrePanel(HudPanel& panel) {
+    int width = panel.background ? static_cast<int>(panel.background->width) : 0;
+    int height = panel.background ? static_cast<int>(panel.background->height) : 0;
+    placePanel(panel, -(width / 2), height / 2);
+}
 
 void Scene::addTransitionStep(const TransitionStep& step, std::vector<Sequence>& list, int index) {
     if (static_cast<int>(list.size()) < index + 1)
@@ -55,9 +85,20 @@ bool Scene::loadNextStep() {
         warpInSound->play();
     if (currentStep->sound == TransitionStep::WarpOutSound && warpOutSound)
         warpOutSound->play();
-    if (currentStep->action == TransitionStep::SceneEvent)
-        onTransitionEvent();
+    runStepAction(currentStep->action);
     return true;
+}
+
+void Scene::runStepAction(int action) {
+    SpaceBackdrop* space = backdrop();
+    if (action == TransitionStep::SceneEvent)
+        onTransitionEvent();
+    else if (space && action == TransitionStep::NewBackdrop)
+        space->recolor(false, true);
+    else if (space && action == TransitionStep::NewBackdropSaveGas)
+        space->recolor(true, true);
+    else if (space && action == TransitionStep::RestoreBackdrop)
+        space->restoreSaved();
 }
 
 bool Scene::finishTransition() {
@@ -110,17 +151,40 @@ bool Scene::update(float dt) {
     bool finishedOut = advanceTransition(dt);
     applyTransition();
     updateBackdrop(dt, false);
+    for (std::unique_ptr<HudPanel>& panel : panels)
+        for (HudPanel::Row& row : panel->rows)
+            if (row.enabled)
+                for (std::unique_ptr<HudComponent>& component : row.components)
+                    component->update(dt);
     return finishedOut;
 }
 
-void Scene::draw() {}
+void Scene::draw() {
+    if (SpaceBackdrop* space = backdrop())
+        space->draw(backdropAlpha);
+    for (std::unique_ptr<HudPanel>& panel : panels)
+        panel->draw(panel->fadeWithBackdrop && completedTransitionsIn < 2 ? backdropAlpha : hudAlpha);
+}
 
-void Scene::clearHover() { onMouse(-10000.0f, -10000.0f, Move); }
+void Scene::clearHover() {
+    for (std::unique_ptr<HudPanel>& panel : panels)
+        panel->onMouse(-10000.0f, -10000.0f, Move);
+}
 
-int Scene::onMouse(float, float, int) {
+// Panel positions are GL units; the panel sees the pointer relative to its origin in
+// reference pixels. The first panel that reports an id gets the event.
+int Scene::onMouse(float x, float y, int action) {
     if (transitionState != None)
         return 0;
+    for (std::unique_ptr<HudPanel>& panel : panels) {
+        int id = panel->onMouse(x - panel->x * 540.0f, y - panel->y * 540.0f, action);
+        if (id > 0)
+            return id;
+    }
     return 0;
 }
 
-void Scene::updateBackdrop(float, bool) {}
+void Scene::updateBackdrop(float dt, bool drifting) {
+    if (SpaceBackdrop* space = backdrop())
+        space->update(dt, drifting);
+}

@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ui/HudPanel.h"
 #include "ui/TransitionStep.h"
 
 class SoundEffect;
+class SpaceBackdrop;
 
 // A screen of the game. Every scene is made once at start-up and kept until exit; exactly one
 // is active. A scene draws the shared space backdrop and its HUD panels, routes the mouse to
@@ -52,10 +55,13 @@ public:
     static SoundEffect* warpOutSound;
     // Finished transitions in, counted up to 2 (the title furniture fades with the backdrop until then).
     static int completedTransitionsIn;
+    // The one backdrop behind every scene, made by the first scene constructed.
+    static SpaceBackdrop* backdrop();
 
     float hudAlpha = 1.0f, backdropAlpha = 1.0f, contentAlpha = 1.0f;
     int transitionState = None;
     float stepElapsed = 0.0f;
+    std::vector<std::unique_ptr<HudPanel>> panels;  // draw and hit-test order
     std::vector<Sequence> inSequences, outSequences;
     int sequenceIndex = 0;
     int nextStep = 0;
@@ -63,9 +69,16 @@ public:
 protected:
     // Starts the next step of the running sequence; false when there is none.
     bool loadNextStep();
+    // Appends a panel and returns it.
+    HudPanel* addPanel(std::unique_ptr<HudPanel> panel);
+    // Places a panel with its top-left corner at (x, y) reference pixels.
+    static void placePanel(HudPanel& panel, int x, int y);
+    // Places a panel centred on the screen by its background's size.
+    static void centrePanel(HudPanel& panel);
 
 private:
     void startTransition(int index, int state);
+    void runStepAction(int action);
     bool advanceTransition(float dt);
     bool finishTransition();
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -83,12 +84,21 @@ int runCommand(const std::vector<std::string>& arguments, const std::vector<std:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-GameProcess::GameProcess(const TemporaryHome& temporaryHome, bool withoutDisplay) : home(temporaryHome) {
+namespace {
+ino_t fileIdentity(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+}
+
+GameProcess::GameProcess(const TemporaryHome& temporaryHome, bool withoutDisplay, const std::string& audioDriver)
+    : home(temporaryHome) {
+    previousLog = fileIdentity(newestLog(home));
     if (!withoutDisplay)
         startDisplay();
     std::string displayEntry = display.empty() ? "" : "DISPLAY=" + display;
     xdotoolEnvironment = environmentWith({displayEntry});
-    process = spawn({VELMORA_EXECUTABLE}, environmentWith({"HOME=" + home.path(), "SDL_AUDIODRIVER=dummy", displayEntry}));
+    process = spawn({VELMORA_EXECUTABLE}, environmentWith({"HOME=" + home.path(), "SDL_AUDIODRIVER=" + audioDriver, displayEntry}));
 }
 
 // Xvfb picks a free display number itself and writes it to the pipe given by -displayfd.
@@ -130,7 +140,12 @@ void GameProcess::xdotool(std::vector<std::string> arguments) {
     runCommand(arguments, xdotoolEnvironment);
 }
 
-std::vector<std::string> GameProcess::logLines() const { return readLines(newestLog(home)); }
+std::vector<std::string> GameProcess::logLines() const {
+    std::string path = newestLog(home);
+    if (previousLog != 0 && fileIdentity(path) == previousLog)
+        return {};
+    return readLines(path);
+}
 
 bool GameProcess::logHas(const std::string& line) const {
     std::vector<std::string> lines = logLines();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "support/TestEnvironment.h"
@@ -9,8 +10,10 @@
 // outside as a player and a window manager would, and read through its log.
 class GameProcess {
 public:
-    // withoutDisplay starts it with no display at all.
-    explicit GameProcess(const TemporaryHome& home, bool withoutDisplay = false);
+    // withoutDisplay starts it with no display at all; audioDriver names the SDL audio
+    // driver (one that does not exist leaves the game without an audio device).
+    explicit GameProcess(const TemporaryHome& home, bool withoutDisplay = false,
+                         const std::string& audioDriver = "dummy");
     ~GameProcess();
 
     // Waits until a log line starts with prefix; false after timeoutSeconds.
@@ -43,6 +46,7 @@ private:
     pid_t displayServer = -1;
     std::string display;  // ":N"
     bool windowed = false;
+    ino_t previousLog = 0;  // the log of an earlier run, not this one's until it is rotated away
     std::vector<std::string> xdotoolEnvironment;
 };
 

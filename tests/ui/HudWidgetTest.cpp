@@ -160,7 +160,7 @@ TEST_F(HudWidgetTest, VolumeSlidersWriteTheAudioSettings) {
     HudSlider musicSlider("", "AB", HudSlider::musicVolumeId, 0, 0);
     musicSlider.setValue(0.6f);
     EXPECT_EQ(audio.ready(), false);
-    EXPECT_FLOAT_EQ(audio.musicVolume, 0.25f) << "without audio the music volume is not stored";
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0.6f) << "without audio the setting is still kept, to be saved";
     audio.musicVolume = music;
     audio.soundVolume = sound;
 }

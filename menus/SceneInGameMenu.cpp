@@ -1,0 +1,21 @@
+#include "menus/SceneInGameMenu.h"
+
+#include "menus/MenuButtons.h"
+#include "render/ImageHudGeneric.h"
+
+namespace {
+const MenuButtonRow buttons[] = {
+    {"Surrender", 301, "Symbol Button Large Surrender.png", 55, -99},
+    {"Settings", 302, "Symbol Button Large Settings.png", 55, -177},
+    {"Send Feedback", 305, "Symbol Button Large Feedback.png", 55, -255},
+    {"Back", 303, "Symbol Button Large Back.png", 55, -333},
+    {"Quit", 304, "Symbol Button Large Quit.png", 55, -411},
+};
+}
+
+SceneInGameMenu::SceneInGameMenu() : Scene("In Game Menu") {
+    auto background = std::make_unique<ImageHudGeneric>("Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64, 391, 0, 313, false);
+    HudPanel* panel = addPanel(makeMenuPanel(std::move(background), "Symbol Menu Menu.png", "In Game Menu", buttons, 5));
+    centrePanel(*panel);
+    logLoaded();
+}

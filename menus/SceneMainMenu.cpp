@@ -1,0 +1,20 @@
+#include "menus/SceneMainMenu.h"
+
+#include "menus/MenuButtons.h"
+#include "render/ImageHudGeneric.h"
+
+namespace {
+const MenuButtonRow buttons[] = {
+    {"New Game", 101, "Symbol Button Large Play.png", 55, -99},
+    {"Settings", 102, "Symbol Button Large Settings.png", 55, -177},
+    {"Send Feedback", 106, "Symbol Button Large Feedback.png", 55, -255},
+    {"Quit", 103, "Symbol Button Large Quit.png", 55, -333},
+};
+}
+
+SceneMainMenu::SceneMainMenu() : SceneWithTitleLogoAndVersion("Main Menu") {
+    auto background = std::make_unique<ImageHudGeneric>("Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64, 313, 0, 313, false);
+    HudPanel* panel = addPanel(makeMenuPanel(std::move(background), "Symbol Menu Menu.png", "Main Menu", buttons, 4));
+    centrePanel(*panel);
+    logLoaded();
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "ui/Scene.h"
+
+class HudButtonLargeLong;
+
+// The settings screen: music and sound volume sliders, the vertical-sync and frame-limit
+// check boxes, the display-mode button (it always offers the other mode) and Back, which
+// saves the settings file.
+class SceneSettings : public Scene {
+public:
+    SceneSettings();
+    bool update(float dt) override;
+
+    HudButtonLargeLong* fullscreenButton = nullptr;
+    HudButtonLargeLong* windowedButton = nullptr;
+};

@@ -1,0 +1,165 @@
+#include "support/GameProcess.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+// Reference-pixel layout of the menus as the player sees them in a 1920 × 1080 fullscreen
+// window: each panel is centred, and a point 200 pixels into a long button (100 into a short
+// one) and 30 below its top edge lies inside its hit shape.
+struct Point { int x, y; };
+Point inButton(Point panel, Point button, int into = 200) { return {panel.x + button.x + into, panel.y + button.y - 30}; }
+
+const Point mainMenuPanel{-288, 231};   // 576 × 462
+const Point settingsPanel{-289, 334};   // 578 × 668
+const Point feedbackPanel{-363, 165};   // 726 × 330
+const Point newGame = inButton(mainMenuPanel, {55, -99});
+const Point settingsButton = inButton(mainMenuPanel, {55, -177});
+const Point feedbackButton = inButton(mainMenuPanel, {55, -255});
+const Point quitButton = inButton(mainMenuPanel, {55, -333});
+const Point settingsBack = inButton(settingsPanel, {55, -537}, 100);
+const Point displayModeButton = inButton(settingsPanel, {55, -459});
+const Point verticalSyncBox{settingsPanel.x + 56 + 9 + 12, settingsPanel.y - 310 - 23 - 12};
+const Point feedbackBack = inButton(feedbackPanel, {55, -201}, 100);
+
+// The music slider's knob travels 307 pixels from 20 pixels into the slider.
+Point musicSliderAt(float value) {
+    return {settingsPanel.x + 61 + 20 + static_cast<int>(value * 307.0f + 0.5f), settingsPanel.y - 161 - 9 - 13};
+}
+
+void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+class MenuFlowTest : public ::testing::Test {
+protected:
+    // Starts the game fullscreen with a settings file of this run's own, and waits for the
+    // main menu to settle.
+    void startWithSettings(const std::string& musicVolume = "1", const std::string& audioDriver = "dummy") {
+        mkdir((home.path() + "/Documents").c_str(), 0755);
+        mkdir(home.userFolder().c_str(), 0755);
+        std::ofstream(home.userFolder() + "settings.txt")
+            << "Velmora Settings File  Version 1.0.1\n" << musicVolume << "\n1\n0\n0\n1\n1\n0\n0\n\n";
+        game = std::make_unique<GameProcess>(home, false, audioDriver);
+        ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
+        pause(200);
+    }
+    // Clicks and waits for one more log line starting with `line` than there was before.
+    void clickAndWait(Point p, const std::string& line) {
+        int before = game->logCount(line);
+        game->click(p.x, p.y);
+        ASSERT_TRUE(game->waitForLogCount(line, before + 1, 20.0)) << "after a click at " << p.x << ", " << p.y;
+        pause(200);
+    }
+    std::vector<std::string> savedSettings() { return readLines(home.userFolder() + "settings.txt"); }
+    void quitFromMainMenu() {
+        pause(300);
+        game->click(quitButton.x, quitButton.y);
+        EXPECT_EQ(game->waitForExit(), 0);
+        EXPECT_EQ(game->logLines().back(), "Reached end of program");
+    }
+
+    TemporaryHome home;
+    std::unique_ptr<GameProcess> game;
+};
+
+TEST_F(MenuFlowTest, StartsWithTheLoadingScreenAndSettlesOnTheMainMenuWithoutErrors) {
+    startWithSettings();
+    for (const char* scene : {"Loading", "Main Menu", "Settings", "In Game Menu", "Quit", "Surrender", "Feedback"})
+        EXPECT_TRUE(game->logHas(std::string("Finished loading Scene \"") + scene + "\"")) << scene;
+    EXPECT_TRUE(game->logHas("Finished transitioning out for Scene \"Loading\""));
+    EXPECT_TRUE(game->logHas("Settings were set correctly."));
+    EXPECT_EQ(game->logCount("ERROR:"), 0);
+    quitFromMainMenu();
+    EXPECT_TRUE(game->logHas("Fonts deleted"));
+}
+
+TEST_F(MenuFlowTest, SettingsAndFeedbackGoAndComeBackAndBackSavesTheSettings) {
+    startWithSettings();
+    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
+    EXPECT_TRUE(game->logHas("Settings file saved correctly."));
+    EXPECT_EQ(savedSettings().size(), 10u);
+    clickAndWait(feedbackButton, "Finished transitioning in for Scene \"Feedback\"");
+    clickAndWait(feedbackBack, "Finished transitioning out for Scene \"Feedback\"");
+    EXPECT_EQ(game->logCount("Finished transitioning in for Scene \"Main Menu\""), 3);
+    quitFromMainMenu();
+}
+
+TEST_F(MenuFlowTest, QuitDoesNotRewriteTheSettingsAndClicksDuringATransitionDoNothing) {
+    startWithSettings("0.5");
+    std::string before = readFile(home.userFolder() + "settings.txt");
+    // The second click lands on Quit while the main menu is still fading out: it must not count.
+    game->click(settingsButton.x, settingsButton.y);
+    pause(60);
+    game->click(quitButton.x, quitButton.y);
+    ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Settings\"", 20.0));
+    EXPECT_EQ(game->waitForExit(0.5), -1) << "the click during the transition quit the game";
+    game->click(settingsBack.x, settingsBack.y);
+    ASSERT_TRUE(game->waitForLogLine("Settings file saved correctly.", 20.0));
+    std::string saved = readFile(home.userFolder() + "settings.txt");
+    pause(400);
+    quitFromMainMenu();
+    EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), saved);
+    EXPECT_EQ(before.substr(0, 40), saved.substr(0, 40));
+}
+
+TEST_F(MenuFlowTest, TheMusicSliderStepsByFivePercentAndSurvivesARestart) {
+    startWithSettings("0.337");
+    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
+    EXPECT_EQ(savedSettings()[1], "0.35") << "0.337 read from the file comes back rounded by the slider";
+
+    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    Point from = musicSliderAt(0.35f), to = musicSliderAt(0.62f);
+    game->drag(from.x, from.y, to.x, to.y);
+    pause(200);
+    clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
+    EXPECT_EQ(savedSettings()[1], "0.6");
+    quitFromMainMenu();
+
+    game = std::make_unique<GameProcess>(home);
+    ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
+    pause(200);
+    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
+    EXPECT_EQ(savedSettings()[1], "0.6");
+    quitFromMainMenu();
+}
+
+TEST_F(MenuFlowTest, VerticalSyncAndTheDisplayModeSwitchFromTheSettingsScreen) {
+    startWithSettings();
+    ASSERT_TRUE(game->waitForLogLine("Vertical Sync = true", 20.0));
+    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    game->click(verticalSyncBox.x, verticalSyncBox.y);
+    ASSERT_TRUE(game->waitForLogLine("Vertical Sync = false", 20.0)) << "unticking restarts the measurement";
+
+    clickAndWait(displayModeButton, "Toggled windowed mode to windowed.");
+    EXPECT_TRUE(game->waitForLogCount("Vertical Sync = ", 3, 20.0)) << "the toggle is followed by a new measurement";
+    game->setWindowed(true);
+    game->click(displayModeButton.x, displayModeButton.y);
+    ASSERT_TRUE(game->waitForLogLine("Toggled windowed mode to fullscreen.", 20.0));
+    game->setWindowed(false);
+    pause(300);
+    clickAndWait(settingsBack, "Settings file saved correctly.");
+    std::vector<std::string> saved = savedSettings();
+    EXPECT_EQ(saved[5], "1") << "fullscreen again";
+    EXPECT_EQ(saved[6], "0") << "vertical sync off";
+    quitFromMainMenu();
+}
+
+TEST_F(MenuFlowTest, WithoutAnAudioDeviceTheGameRunsSilentlyAndKeepsTheMusicVolume) {
+    startWithSettings("0.337", "no-such-driver");
+    EXPECT_EQ(game->logCount("ERROR: Couldn't SDL_INIT_AUDIO error = "), 1);
+    EXPECT_EQ(game->logCount("ERROR:"), 1);
+    EXPECT_EQ(game->logCount("Music loaded"), 0);
+    EXPECT_EQ(game->logCount("Sound loaded"), 0);
+    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
+    EXPECT_EQ(savedSettings()[1], "0.35");
+    quitFromMainMenu();
+    EXPECT_EQ(game->logCount("Mix_CloseAudio"), 0);
+    EXPECT_EQ(game->logCount("SDL mixer deallocated"), 0);
+}
+}
