@@ -82,7 +82,8 @@ TEST_F(MenuFlowTest, SettingsAndFeedbackGoAndComeBackAndBackSavesTheSettings) {
     EXPECT_TRUE(game->logHas("Settings file saved correctly."));
     EXPECT_EQ(savedSettings().size(), 10u);
     clickAndWait(feedbackButton, "Finished transitioning in for Scene \"Feedback\"");
-    clickAndWait(feedbackBack, "Finished transitioning out for Scene \"Feedback\"");
+    clickAndWait(feedbackBack, "Finished transitioning in for Scene \"Main Menu\"");
+    EXPECT_TRUE(game->logHas("Finished transitioning out for Scene \"Feedback\""));
     EXPECT_EQ(game->logCount("Finished transitioning in for Scene \"Main Menu\""), 3);
     quitFromMainMenu();
 }
@@ -96,10 +97,9 @@ TEST_F(MenuFlowTest, QuitDoesNotRewriteTheSettingsAndClicksDuringATransitionDoNo
     game->click(quitButton.x, quitButton.y);
     ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Settings\"", 20.0));
     EXPECT_EQ(game->waitForExit(0.5), -1) << "the click during the transition quit the game";
-    game->click(settingsBack.x, settingsBack.y);
-    ASSERT_TRUE(game->waitForLogLine("Settings file saved correctly.", 20.0));
+    clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
+    ASSERT_TRUE(game->logHas("Settings file saved correctly."));
     std::string saved = readFile(home.userFolder() + "settings.txt");
-    pause(400);
     quitFromMainMenu();
     EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), saved);
     EXPECT_EQ(before.substr(0, 40), saved.substr(0, 40));
