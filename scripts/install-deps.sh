@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3-glad
   libglfw3-dev libx11-dev libsdl2-dev libsdl2-mixer-dev liblodepng-dev
-  libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev
+  libcairo2-dev libfreetype-dev libpng-dev fonts-dejavu-core libvorbis-dev
   libgtest-dev xvfb x11-utils xdotool imagemagick libgl1-mesa-dri
 )
 

@@ -142,7 +142,7 @@ TEST_F(MenuFlowTest, VerticalSyncAndTheDisplayModeSwitchFromTheSettingsScreen) {
     ASSERT_TRUE(game->waitForLogLine("Toggled windowed mode to fullscreen.", 20.0));
     game->setWindowed(false);
     pause(300);
-    clickAndWait(settingsBack, "Settings file saved correctly.");
+    clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     std::vector<std::string> saved = savedSettings();
     EXPECT_EQ(saved[5], "1") << "fullscreen again";
     EXPECT_EQ(saved[6], "0") << "vertical sync off";

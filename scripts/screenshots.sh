@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: starts the built game on a private Xvfb with a temporary
+# HOME, photographs the main menu, opens the settings screen and photographs it too.
+# Usage: scripts/screenshots.sh [output folder, default docs/screenshots]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/docs/screenshots}"
+mkdir -p "$out"
+home="$(mktemp -d)"
+log="$home/Documents/Velmora/Logs/Log Newest.log"
+
+for number in $(seq 150 200); do
+  [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
+done
+Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export DISPLAY=":$number"
+for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+
+wait_for() {  # wait_for TEXT COUNT: until COUNT log lines contain TEXT
+  for _ in $(seq 1 300); do
+    count="$(grep -c -F "$1" "$log" 2>/dev/null || true)"
+    [ "${count:-0}" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for: $1" >&2
+  return 1
+}
+
+HOME="$home" SDL_AUDIODRIVER=dummy "$root/build/velmora" &
+game=$!
+wait_for 'Finished transitioning in for Scene "Main Menu"' 1
+# Hover "New Game" so the picture shows a lit button.
+xdotool mousemove 927 438
+sleep 1
+import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -depth 8 "$out/main-menu.png"
+# "Settings" on the main menu, then let the settings screen settle.
+xdotool mousemove 927 516 click 1
+wait_for 'Finished transitioning in for Scene "Settings"' 1
+xdotool mousemove 926 695
+sleep 1
+import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -depth 8 "$out/settings.png"
+echo "wrote $out/main-menu.png and $out/settings.png"
