@@ -1,6 +1,11 @@
 #include "support/GameProcess.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
+#include <thread>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -53,7 +58,9 @@ TEST(EndToEndTest, ATerminalInterruptStillShutsDownInOrder) {
 TEST(EndToEndTest, WithoutADisplayTwelveRunsEndCleanlyAndRotateTheLogs) {
     TemporaryHome home;
     for (int run = 1; run <= 12; ++run) {
-        GameProcess game(home, true);
+        GameProcess::Options noDisplay;
+        noDisplay.withDisplay = false;
+        GameProcess game(home, noDisplay);
         ASSERT_EQ(game.waitForExit(), 0) << "run " << run;
         std::vector<std::string> lines = game.logLines();
         ASSERT_GE(lines.size(), 2u);
@@ -66,5 +73,34 @@ TEST(EndToEndTest, WithoutADisplayTwelveRunsEndCleanlyAndRotateTheLogs) {
     EXPECT_EQ(readLines(logs + "Log Old 10.log").back(), "run 2");
     EXPECT_EQ(readLines(logs + "Log Old 1.log").back(), "run 11");
     EXPECT_FALSE(fileExists(logs + "Log Old 11.log"));
+}
+
+// The disk audio driver writes the mixed output to a file: the playlist must be audible in it.
+TEST(EndToEndTest, TheMusicPlaysFromTheFirstScreen) {
+    TemporaryHome home;
+    std::string output = home.path() + "/mixed.raw";
+    GameProcess::Options disk;
+    disk.audioDriver = "disk";
+    disk.environment = {"SDL_DISKAUDIOFILE=" + output};
+    GameProcess game(home, disk);
+    ASSERT_TRUE(game.waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(game.closeWindow());
+    ASSERT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.logCount("Music loaded correctly name = "), 3);
+    EXPECT_EQ(game.logCount("ERROR: SDL mixer"), 0);
+
+    std::string bytes = readFile(output);
+    ASSERT_GT(bytes.size(), 22050u * 4) << "less than a second of sound was mixed";
+    std::size_t samples = bytes.size() / 2;
+    const std::int16_t* pcm = reinterpret_cast<const std::int16_t*>(bytes.data());
+    int loudest = 0;
+    double energy = 0;
+    for (std::size_t i = 0; i < samples; ++i) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(pcm[i])));
+        energy += static_cast<double>(pcm[i]) * pcm[i];
+    }
+    EXPECT_GT(loudest, 2000) << "the mixed output is silent";
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(samples)), 100.0);
 }
 }

@@ -41,7 +41,9 @@ protected:
         mkdir(home.userFolder().c_str(), 0755);
         std::ofstream(home.userFolder() + "settings.txt")
             << "Velmora Settings File  Version 1.0.1\n" << musicVolume << "\n1\n0\n0\n1\n1\n0\n0\n\n";
-        game = std::make_unique<GameProcess>(home, false, audioDriver);
+        GameProcess::Options options;
+        options.audioDriver = audioDriver;
+        game = std::make_unique<GameProcess>(home, options);
         ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
         pause(200);
     }

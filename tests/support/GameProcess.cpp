@@ -91,14 +91,15 @@ ino_t fileIdentity(const std::string& path) {
 }
 }
 
-GameProcess::GameProcess(const TemporaryHome& temporaryHome, bool withoutDisplay, const std::string& audioDriver)
-    : home(temporaryHome) {
+GameProcess::GameProcess(const TemporaryHome& temporaryHome, const Options& options) : home(temporaryHome) {
     previousLog = fileIdentity(newestLog(home));
-    if (!withoutDisplay)
+    if (options.withDisplay)
         startDisplay();
     std::string displayEntry = display.empty() ? "" : "DISPLAY=" + display;
     xdotoolEnvironment = environmentWith({displayEntry});
-    process = spawn({VELMORA_EXECUTABLE}, environmentWith({"HOME=" + home.path(), "SDL_AUDIODRIVER=" + audioDriver, displayEntry}));
+    std::vector<std::string> entries{"HOME=" + home.path(), "SDL_AUDIODRIVER=" + options.audioDriver, displayEntry};
+    entries.insert(entries.end(), options.environment.begin(), options.environment.end());
+    process = spawn({VELMORA_EXECUTABLE}, environmentWith(entries));
 }
 
 // Xvfb picks a free display number itself and writes it to the pipe given by -displayfd.

@@ -10,10 +10,13 @@
 // outside as a player and a window manager would, and read through its log.
 class GameProcess {
 public:
-    // withoutDisplay starts it with no display at all; audioDriver names the SDL audio
-    // driver (one that does not exist leaves the game without an audio device).
-    explicit GameProcess(const TemporaryHome& home, bool withoutDisplay = false,
-                         const std::string& audioDriver = "dummy");
+    struct Options {
+        bool withDisplay = true;             // false: no display at all
+        std::string audioDriver = "dummy";   // one that does not exist: no audio device
+        std::vector<std::string> environment;  // further "NAME=value" entries
+    };
+    explicit GameProcess(const TemporaryHome& home) : GameProcess(home, Options()) {}
+    GameProcess(const TemporaryHome& home, const Options& options);
     ~GameProcess();
 
     // Waits until a log line starts with prefix; false after timeoutSeconds.
