@@ -26,4 +26,15 @@ public:
     std::vector<std::uint32_t> frames;  // animation frames; empty for a single picture
     float offsetX = 0.0f, offsetY = 0.0f;  // GL units added to the draw position
     Color color;
+
+protected:
+    // Makes the program, the texture (unit 0) and the geometry current and sets "UVImage";
+    // false, with nothing changed, when any of them is missing.
+    bool bindForDraw() const;
+    // The per-draw uniforms of the rectangle-sprite program: placement at (x, y) plus the
+    // offsets, rotation, both scales, the flat-grey switch and the colour with alpha applied.
+    void setRectUniforms(float x, float y, float angle, float scaleVertex, float scaleImageX, float scaleImageY,
+                         const Color& drawColor, float alpha, float fColor) const;
+    // Draws indexCount indices of the bound geometry as triangles.
+    static void drawTriangles(int indexCount);
 };

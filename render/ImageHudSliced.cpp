@@ -71,26 +71,19 @@ void ImageHudSliced::tileRow(const Span& row) {
 }
 
 void ImageHudSliced::draw(float x, float y, float alpha) {
-    if (program == 0 || texture == 0 || vertexArray == 0)
+    if (!bindForDraw())
         return;
-    glUseProgram(program);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(vertexArray);
-    glUniform2f(glGetUniformLocation(program, "UVImage"), uScale, vScale);
-    glUniform2f(glGetUniformLocation(program, "translate"), x + offsetX, y + offsetY);
-    if (tiledBand) {
-        glUniform3f(glGetUniformLocation(program, "repeatTextureInfo1"), vTop, vBottom, repeatCount);
-    } else {
-        glUniform1f(glGetUniformLocation(program, "angle"), 0.0f);
-        glUniform1f(glGetUniformLocation(program, "scaleVertex"), 1.0f);
-        glUniform2f(glGetUniformLocation(program, "scaleImage"), 1.0f, 1.0f);
+    if (!tiledBand) {
         // The sprite program is shared with sprites that may have left the flat-grey mode
         // on (or never set it, which reads as 0): a panel always shows its own colours.
-        glUniform1f(glGetUniformLocation(program, "fColor"), -1.0f);
+        setRectUniforms(x, y, 0.0f, 1.0f, 1.0f, 1.0f, color, alpha, -1.0f);
+        drawTriangles(indexCount);
+        return;
     }
+    glUniform2f(glGetUniformLocation(program, "translate"), x + offsetX, y + offsetY);
+    glUniform3f(glGetUniformLocation(program, "repeatTextureInfo1"), vTop, vBottom, repeatCount);
     glUniform4f(glGetUniformLocation(program, "drawColor"), color.r, color.g, color.b, alpha * color.a);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    drawTriangles(indexCount);
 }
 
 void ImageHudSliced::draw(float, float, float, float) {}

@@ -5,7 +5,6 @@
 #include "render/ShaderSource.h"
 
 #include <cmath>
-#include <glad/gl.h>
 
 ImageRect::ImageRect(const std::string& textureName, float drawWidth, float drawHeight, AnchorMode anchorMode,
                      float xOffset, float yOffset, Color tint, float angle) {
@@ -91,18 +90,8 @@ void ImageRect::draw(float x, float y, float angle, float alpha) { drawFull(x, y
 
 void ImageRect::drawFull(float x, float y, float angle, float alpha, float scaleVertex, float scaleImageX,
                          float scaleImageY, Color drawColor, float fColor) {
-    if (program == 0 || texture == 0 || vertexArray == 0)
+    if (!bindForDraw())
         return;
-    glUseProgram(program);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(vertexArray);
-    glUniform2f(glGetUniformLocation(program, "UVImage"), uScale, vScale);
-    glUniform1f(glGetUniformLocation(program, "angle"), angle);
-    glUniform2f(glGetUniformLocation(program, "translate"), x + offsetX, y + offsetY);
-    glUniform1f(glGetUniformLocation(program, "scaleVertex"), scaleVertex);
-    glUniform2f(glGetUniformLocation(program, "scaleImage"), scaleImageX, scaleImageY);
-    glUniform1f(glGetUniformLocation(program, "fColor"), fColor);
-    glUniform4f(glGetUniformLocation(program, "drawColor"), drawColor.r, drawColor.g, drawColor.b, alpha * drawColor.a);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    setRectUniforms(x, y, angle, scaleVertex, scaleImageX, scaleImageY, drawColor, alpha, fColor);
+    drawTriangles(6);
 }

@@ -6,7 +6,6 @@
 #include "render/ShaderSource.h"
 
 #include <algorithm>
-#include <glad/gl.h>
 #include <vector>
 
 ImageTextStatic::ImageTextStatic(int fontSize, const std::string& text, float xOffsetPx, float yOffsetPx, Color tint) {
@@ -63,18 +62,8 @@ void ImageTextStatic::build(int fontSize, const std::string& text) {
 }
 
 void ImageTextStatic::draw(float x, float y, float alpha) {
-    if (program == 0 || texture == 0 || vertexArray == 0)
+    if (!bindForDraw())
         return;
-    glUseProgram(program);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(vertexArray);
-    glUniform2f(glGetUniformLocation(program, "UVImage"), uScale, vScale);
-    glUniform1f(glGetUniformLocation(program, "angle"), 0.0f);
-    glUniform2f(glGetUniformLocation(program, "translate"), x + offsetX, y + offsetY);
-    glUniform1f(glGetUniformLocation(program, "scaleVertex"), 1.0f);
-    glUniform2f(glGetUniformLocation(program, "scaleImage"), 1.0f, 1.0f);
-    glUniform1f(glGetUniformLocation(program, "fColor"), -1.0f);
-    glUniform4f(glGetUniformLocation(program, "drawColor"), color.r, color.g, color.b, alpha * color.a);
-    glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT, nullptr);
+    setRectUniforms(x, y, 0.0f, 1.0f, 1.0f, 1.0f, color, alpha, -1.0f);
+    drawTriangles(quadCount * 6);
 }

@@ -1,25 +1,11 @@
-#include "platform/Log.h"
-#include "render/GraphicsResources.h"
-#include "support/GlTestContext.h"
-#include "support/TestEnvironment.h"
+#include "support/GlFixture.h"
 #include "ui/Scene.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// Scenes draw the shared backdrop, so they need a GL context even when only their timing is
-// looked at.
-class SceneTransitionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
-        openLog();
-    }
-    void TearDown() override { GraphicsResources::shared().deleteAll(); }
-
-    TemporaryHome home;
-    GlTestContext gl;
-};
+// Scenes draw the shared backdrop, so even their timing is tested with a real GL context.
+using SceneTransitionTest = GlFixture;
 
 TEST_F(SceneTransitionTest, TheStandardOutSequenceFadesTheHudThenHoldsItHidden) {
     Scene scene("Test");

@@ -1,25 +1,12 @@
-#include "platform/Log.h"
-#include "render/GraphicsResources.h"
 #include "starmap/GameRun.h"
-#include "support/GlTestContext.h"
-#include "support/TestEnvironment.h"
+#include "support/GlFixture.h"
 #include "ui/HudLabelSmall.h"
 #include "ui/SceneWithTopHud.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-class SceneWithTopHudTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
-        openLog();
-    }
-    void TearDown() override { GraphicsResources::shared().deleteAll(); }
-
-    TemporaryHome home;
-    GlTestContext gl;
-};
+using SceneWithTopHudTest = GlFixture;
 
 // The strip's buttons sit at the top-left of the screen; the panel origin is the screen's
 // top-left corner, so the Menu button's shape starts 7 pixels inside (18, −2).
