@@ -222,6 +222,13 @@ cairo_surface_t* renderPicture(const std::string& name) {
     return cairo_surface_reference(s);
 }
 
+void releasePictureCache() {
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    for (auto& entry : cache)
+        cairo_surface_destroy(entry.second);
+    cache.clear();
+}
+
 void drawPictureAt(cairo_t* cr, const std::string& name, double cx, double cy, double scale, double angle,
                    double alpha) {
     cairo_surface_t* s = renderPicture(name);

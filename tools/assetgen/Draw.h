@@ -96,6 +96,8 @@ const PainterTable& painters();
 // Renders a picture of the manifest by name at its own size; the caller owns
 // the surface. Used to write files and to compose screenshots.
 cairo_surface_t* renderPicture(const std::string& name);
+// Frees the pictures that renderPicture keeps for reuse (call once all drawing is done).
+void releasePictureCache();
 
 // Draws `name` scaled by `scale` with its centre at (cx, cy), turned by angle
 // (radians, cairo's clockwise sense), with an alpha.

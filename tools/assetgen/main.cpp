@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> args(argv + 1, argv + argc);
         if (args.size() == 2 && args[0] == "--contact-sheet") {
             contactSheet(args[1]);
+            releasePictureCache();
             return 0;
         }
         if (args.size() == 1 || (args.size() == 3 && args[1] == "--stamp")) {
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
                     throw std::runtime_error("no painter for " + e.name);
             }
             generate(args[0]);
+            releasePictureCache();
             if (args.size() == 3) std::ofstream(args[2]) << "generated\n";
             return 0;
         }
