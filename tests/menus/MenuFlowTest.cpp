@@ -1,6 +1,7 @@
 #include "support/GameProcess.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@ const Point settingsBack = inButton(settingsPanel, {55, -537}, 100);
 const Point displayModeButton = inButton(settingsPanel, {55, -459});
 const Point verticalSyncBox{settingsPanel.x + 56 + 9 + 12, settingsPanel.y - 310 - 23 - 12};
 const Point feedbackBack = inButton(feedbackPanel, {55, -201}, 100);
+const Point feedbackOk = inButton(feedbackPanel, {370, -201}, 100);
 
 // The music slider's knob travels 307 pixels from 20 pixels into the slider.
 Point musicSliderAt(float value) {
@@ -36,13 +38,15 @@ class MenuFlowTest : public ::testing::Test {
 protected:
     // Starts the game fullscreen with a settings file of this run's own, and waits for the
     // main menu to settle.
-    void startWithSettings(const std::string& musicVolume = "1", const std::string& audioDriver = "dummy") {
+    void startWithSettings(const std::string& musicVolume = "1", const std::string& audioDriver = "dummy",
+                           const std::vector<std::string>& environment = {}) {
         mkdir((home.path() + "/Documents").c_str(), 0755);
         mkdir(home.userFolder().c_str(), 0755);
         std::ofstream(home.userFolder() + "settings.txt")
             << "Velmora Settings File  Version 1.0.1\n" << musicVolume << "\n1\n0\n0\n1\n1\n0\n0\n\n";
         GameProcess::Options options;
         options.audioDriver = audioDriver;
+        options.environment = environment;
         game = std::make_unique<GameProcess>(home, options);
         ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
         pause(200);
@@ -163,5 +167,24 @@ TEST_F(MenuFlowTest, WithoutAnAudioDeviceTheGameRunsSilentlyAndKeepsTheMusicVolu
     quitFromMainMenu();
     EXPECT_EQ(game->logCount("Mix_CloseAudio"), 0);
     EXPECT_EQ(game->logCount("SDL mixer deallocated"), 0);
+}
+
+// "Ok" hands the feedback page to the desktop's opener, here a stand-in on PATH that writes
+// down the one argument it was given.
+TEST_F(MenuFlowTest, OkOnTheFeedbackScreenOpensTheFeedbackPage) {
+    std::string opener = home.path() + "/bin";
+    mkdir(opener.c_str(), 0755);
+    std::ofstream(opener + "/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << home.path() << "/opened.txt\"\n";
+    chmod((opener + "/xdg-open").c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    startWithSettings("1", "dummy", {"PATH=" + opener + ":" + (path ? path : "/usr/bin:/bin")});
+    clickAndWait(feedbackButton, "Finished transitioning in for Scene \"Feedback\"");
+    game->click(feedbackOk.x, feedbackOk.y);
+    for (int i = 0; i < 100 && !fileExists(home.path() + "/opened.txt"); ++i)
+        pause(50);
+    pause(100);
+    EXPECT_EQ(readLines(home.path() + "/opened.txt"), std::vector<std::string>{VELMORA_FEEDBACK_PAGE});
+    clickAndWait(feedbackBack, "Finished transitioning in for Scene \"Main Menu\"");
+    quitFromMainMenu();
 }
 }

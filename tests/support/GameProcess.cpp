@@ -24,13 +24,17 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     return result;
 }
 
-// The environment of this test with HOME, the display and the audio driver replaced.
+// The environment of this test without HOME, the display, the audio driver and the XDG
+// config folder, and with the replacements ("NAME=value") in place of any entry of their name.
 std::vector<std::string> environmentWith(const std::vector<std::string>& replacements) {
+    std::vector<std::string> dropped{"HOME=", "SDL_AUDIODRIVER=", "XDG_CONFIG_HOME=", "DISPLAY="};
+    for (const std::string& replacement : replacements)
+        dropped.push_back(replacement.substr(0, replacement.find('=') + 1));
     std::vector<std::string> entries;
     for (char** entry = environ; *entry; ++entry) {
         std::string text = *entry;
-        bool replaced = text.rfind("HOME=", 0) == 0 || text.rfind("SDL_AUDIODRIVER=", 0) == 0 ||
-                        text.rfind("XDG_CONFIG_HOME=", 0) == 0 || text.rfind("DISPLAY=", 0) == 0;
+        bool replaced = std::any_of(dropped.begin(), dropped.end(),
+                                    [&](const std::string& name) { return !name.empty() && text.rfind(name, 0) == 0; });
         if (!replaced)
             entries.push_back(text);
     }
