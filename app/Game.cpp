@@ -36,7 +36,6 @@ Game::Game() {
         logLine("ERROR: Problem loading OpenGL");
         return;
     }
-    windowReady = true;
     setWindowIcon();
     Audio& audio = Audio::shared();
     audio.init();

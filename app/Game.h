@@ -20,5 +20,4 @@ private:
     void shutdown();
 
     std::vector<std::uint8_t> iconPixels;
-    bool windowReady = false;
 };
