@@ -10,6 +10,19 @@
 #include <string>
 
 namespace {
+// Sets a disc of radius r at (cx, cy) as the path, with a radial shading from `light` at a
+// highlight (offset dx, dy from the centre, radius lightRadius) to `dark` at outerRadius
+// (the disc's own radius when 0). The caller fills it.
+void shadedDisc(cairo_t* cr, double cx, double cy, double r, double dx, double dy, double lightRadius,
+                const Rgba& light, const Rgba& dark, double outerRadius = 0) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx + dx, cy + dy, lightRadius, cx, cy, outerRadius > 0 ? outerRadius : r);
+    cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, dark.r, dark.g, dark.b, 1);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);  // the source keeps its own reference
+}
 
 const Rgba kHullLight = {0.70, 0.76, 0.84, 1};
 const Rgba kHullDark = {0.26, 0.30, 0.38, 1};
@@ -111,14 +124,9 @@ void paintTurret(cairo_t* cr, int stripes) {
         setColour(cr, Rgba{0.2, 0.18, 0.2, 1});
         cairo_fill(cr);
     }
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, 14, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 4, cy - 5, 1, cx, cy, 14);
-    cairo_pattern_add_color_stop_rgba(g, 0, kEnemyLight.r + 0.2, kEnemyLight.g + 0.2, kEnemyLight.b + 0.2, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, kEnemyDark.r, kEnemyDark.g, kEnemyDark.b, 1);
-    cairo_set_source(cr, g);
+    shadedDisc(cr, cx, cy, 14, -4, -5, 1,
+               Rgba{kEnemyLight.r + 0.2, kEnemyLight.g + 0.2, kEnemyLight.b + 0.2, 1}, kEnemyDark);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     outline(cr, Rgba{0.06, 0.04, 0.05, 1}, 1.2);
     for (int i = 0; i < stripes; ++i) {
         const double x = stripes == 1 ? cx - 2 : cx - 6 + i * 7;
@@ -194,14 +202,8 @@ void paintTurretWreck(cairo_t* cr, int w, int, uint64_t seed) {
 void paintStation(cairo_t* cr, int w, int) {
     const double c = w / 2.0;
     radialGlow(cr, c, c, 95, Rgba{0.3, 0.5, 0.9, 0.25}, 0.85);
-    cairo_new_path(cr);
-    cairo_arc(cr, c, c, 88, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(c - 25, c - 30, 10, c, c, 90);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.52, 0.54, 0.6, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.16, 0.17, 0.21, 1);
-    cairo_set_source(cr, g);
+    shadedDisc(cr, c, c, 88, -25, -30, 10, Rgba{0.52, 0.54, 0.6, 1}, Rgba{0.16, 0.17, 0.21, 1}, 90);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     outline(cr, Rgba{0.05, 0.05, 0.07, 1}, 2);
     // Armour rings and radial ribs.
     cairo_set_line_width(cr, 1.2);
@@ -534,14 +536,8 @@ void paintMine(cairo_t* cr, int w, int, const Rgba& light, bool ringed) {
     cairo_set_line_width(cr, 3);
     setColour(cr, Rgba{0.55, 0.55, 0.6, 1});
     cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, c, c, 11, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(c - 3, c - 4, 1, c, c, 11);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.6, 0.6, 0.65, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.12, 0.12, 0.15, 1);
-    cairo_set_source(cr, g);
+    shadedDisc(cr, c, c, 11, -3, -4, 1, Rgba{0.6, 0.6, 0.65, 1}, Rgba{0.12, 0.12, 0.15, 1});
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     radialGlow(cr, c, c, 7, light);
     if (ringed) {
         cairo_new_path(cr);

@@ -35,6 +35,15 @@ void disc(cairo_t* cr, double x, double y, double r, double a = 1.0) {
     cairo_fill(cr);
 }
 
+// A centred disc with a minus sign cut out of it (x, y, w, h of the bar).
+void discWithMinus(cairo_t* cr, double r, double x, double y, double w, double h) {
+    disc(cr, 50, 50, r);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 void ring(cairo_t* cr, double x, double y, double r, double w) {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
@@ -480,22 +489,8 @@ const std::map<std::string, Icon>& icons() {
              white(cr);
              cairo_fill(cr);
          }},
-        {"Reduce HP Small",
-         [](cairo_t* cr) {
-             disc(cr, 50, 50, 26);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-             cairo_rectangle(cr, 36, 46, 28, 8);
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-         }},
-        {"Reduce HP Large",
-         [](cairo_t* cr) {
-             disc(cr, 50, 50, 44);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-             cairo_rectangle(cr, 26, 44, 48, 12);
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-         }},
+        {"Reduce HP Small", [](cairo_t* cr) { discWithMinus(cr, 26, 36, 46, 28, 8); }},
+        {"Reduce HP Large", [](cairo_t* cr) { discWithMinus(cr, 44, 26, 44, 48, 12); }},
         {"Green Front Attack",
          [](cairo_t* cr) {
              cairo_new_path(cr);
