@@ -1,11 +1,12 @@
 #include "app/CommandHandler.h"
 
 #include "app/FrameStats.h"
-#include "app/SceneRegistry.h"
 #include "app/Window.h"
 #include "menus/SceneFeedback.h"
 #include "platform/Settings.h"
 #include "platform/WebPage.h"
+#include "ui/CommandId.h"
+#include "ui/SceneRegistry.h"
 
 ReturnScenes& ReturnScenes::shared() {
     static ReturnScenes instance;
@@ -33,7 +34,7 @@ void openReturning(SceneId id, Scene*& returnSlot) {
 void switchVerticalSync() {
     if (!SceneRegistry::shared().get(SceneId::Settings))
         return;
-    window::setSwapInterval(settingsControls::verticalSyncTicked() ? 1 : 0);
+    window::setSwapInterval(Settings::shared().verticalSync ? 1 : 0);
     FrameStats::shared().restart();
 }
 }
@@ -41,26 +42,30 @@ void switchVerticalSync() {
 void handleCommand(int id) {
     ReturnScenes& back = ReturnScenes::shared();
     switch (id) {
-    case 101: goTo(SceneId::NewGame); break;
-    case 102: case 302: openReturning(SceneId::Settings, back.settingsReturnScene); break;
-    case 103: case 1402: window::requestClose(); break;
-    case 106: case 305: openReturning(SceneId::Feedback, back.feedbackReturnScene); break;
-    case 201: openReturning(SceneId::InGameMenu, back.menuReturnScene); break;
-    case 202: openReturning(SceneId::Help, back.helpReturnScene); break;
-    case 301: goTo(SceneId::Surrender); break;
-    case 303: goTo(back.menuReturnScene); break;
-    case 304: goTo(SceneId::Quit); break;
-    case 1201: case 1401: goTo(SceneId::InGameMenu); break;
-    case 1301:
+    case cmdNewGame: goTo(SceneId::NewGame); break;
+    case cmdMainSettings:
+    case cmdInGameSettings: openReturning(SceneId::Settings, back.settingsReturnScene); break;
+    case cmdMainQuit:
+    case cmdQuitConfirm: window::requestClose(); break;
+    case cmdMainFeedback:
+    case cmdInGameFeedback: openReturning(SceneId::Feedback, back.feedbackReturnScene); break;
+    case cmdOpenInGameMenu: openReturning(SceneId::InGameMenu, back.menuReturnScene); break;
+    case cmdOpenGuide: openReturning(SceneId::Help, back.helpReturnScene); break;
+    case cmdSurrender: goTo(SceneId::Surrender); break;
+    case cmdInGameBack: goTo(back.menuReturnScene); break;
+    case cmdInGameQuit: goTo(SceneId::Quit); break;
+    case cmdSurrenderBack:
+    case cmdQuitBack: goTo(SceneId::InGameMenu); break;
+    case cmdSettingsBack:
         goTo(back.settingsReturnScene);
         Settings::shared().save();
         break;
-    case 1307: window::toggleDisplayMode(); break;
-    case 1308: switchVerticalSync(); break;
-    case 1309: FrameStats::shared().restart(); break;
-    case 1501: goTo(back.helpReturnScene); break;
-    case 2101: goTo(back.feedbackReturnScene); break;
-    case 2102: openWebPage(SceneFeedback::feedbackPageAddress); break;
+    case cmdToggleDisplayMode: window::toggleDisplayMode(); break;
+    case cmdVerticalSync: switchVerticalSync(); break;
+    case cmdFrameLimit: FrameStats::shared().restart(); break;
+    case cmdGuideBack: goTo(back.helpReturnScene); break;
+    case cmdFeedbackBack: goTo(back.feedbackReturnScene); break;
+    case cmdFeedbackOpenPage: openWebPage(SceneFeedback::feedbackPageAddress); break;
     default: break;
     }
 }

@@ -5,7 +5,8 @@
 #include "app/FramePacing.h"
 #include "app/FrameStats.h"
 #include "app/InputHandlers.h"
-#include "app/SceneRegistry.h"
+#include "app/SettingsApplier.h"
+#include "ui/SceneRegistry.h"
 #include "app/Window.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -22,7 +23,10 @@
 #include "render/BitmapFont.h"
 #include "render/GraphicsResources.h"
 #include "render/PngLoader.h"
+#include "starmap/GameRun.h"
 #include "ui/Scene.h"
+#include "ui/SceneRegistry.h"
+#include "ui/SystemCursor.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -31,11 +35,17 @@ Game::Game() {
     AppState& app = AppState::shared();
     app.refreshRate = 60;
     closeSignals::install();
-    app.fullscreen = Settings::shared().load();
+    Settings& settings = Settings::shared();
+    settings.gatherGameValues = [](SettingsValues& values) {
+        values.difficultyIndex = GameRun::shared().difficultyIndex;
+        values.selectedMapIndex = GameRun::shared().selectedMapIndex;
+    };
+    settings.fullscreen = settings.load();
     if (window::initWindow() != 0) {
         logLine("ERROR: Problem loading OpenGL");
         return;
     }
+    systemCursor::install(window::setCursorVisible);
     setWindowIcon();
     Audio& audio = Audio::shared();
     audio.init();
@@ -80,7 +90,7 @@ void Game::createScenes() {
     scenes.set(SceneId::Quit, std::make_unique<SceneQuit>());
     scenes.set(SceneId::Surrender, std::make_unique<SceneSurrender>());
     scenes.set(SceneId::Feedback, std::make_unique<SceneFeedback>());
-    Settings::shared().apply();
+    applySettings();
     Cursors::shared().build();
     window::setCursorVisible(true);
     requestScene(scenes.get(SceneId::MainMenu), 0);
@@ -93,19 +103,19 @@ void Game::runMainLoop() {
     AppState& app = AppState::shared();
     FrameStats& stats = FrameStats::shared();
     SceneRegistry& scenes = SceneRegistry::shared();
+    const Settings& settings = Settings::shared();
     const int frameBudget = framePacing::frameBudget(app.refreshRate);
     int elapsed = 0;
     std::int64_t last = clockMicros();
     while (!window::closeRequested() && !closeSignals::received()) {
-        if (!settingsControls::frameLimitTicked() || elapsed >= frameBudget) {
+        if (!settings.frameLimit || elapsed >= frameBudget) {
             int stepMicros = framePacing::stepMicros(elapsed);
             float dt = static_cast<float>(stepMicros) / 1000000.0f;
             if (scenes.activeScene && scenes.activeScene->update(dt))
                 scenes.handOver();
             glfwPollEvents();
             Audio::shared().updateMusic();
-            std::string line = stats.beforeDraw(stepMicros, settingsControls::verticalSyncTicked(),
-                                                settingsControls::frameLimitTicked());
+            std::string line = stats.beforeDraw(stepMicros, settings.verticalSync, settings.frameLimit);
             if (!line.empty())
                 logLine(line);
             drawFrame();

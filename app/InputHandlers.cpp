@@ -2,9 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/CommandHandler.h"
-#include "app/SceneRegistry.h"
+#include "ui/SceneRegistry.h"
 #include "app/Window.h"
 #include "platform/Log.h"
+#include "ui/PointerState.h"
 #include "ui/Scene.h"
 
 #include <GLFW/glfw3.h>
@@ -28,30 +29,34 @@ void onFramebufferSize(GLFWwindow*, int width, int height) { window::refreshView
 void onKey(GLFWwindow*, int, int, int, int) {}
 
 void onCursorPos(GLFWwindow*, double x, double y) {
-    AppState& app = AppState::shared();
+    const Viewport& viewport = AppState::shared().viewport;
     Scene* active = SceneRegistry::shared().activeScene;
-    if (!active || app.viewport.width <= 0 || app.viewport.height <= 0)
+    if (!active || viewport.width <= 0 || viewport.height <= 0)
         return;
-    app.cursorX = app.viewport.referenceX(x);
-    app.cursorY = app.viewport.referenceY(y);
-    int action = app.leftButtonHeld || app.rightButtonHeld ? Scene::Drag : Scene::Move;
-    active->onMouse(app.cursorX, app.cursorY, action);
+    PointerState& pointer = PointerState::shared();
+    pointer.x = viewport.referenceX(x);
+    pointer.y = viewport.referenceY(y);
+    MouseAction action = pointer.leftButtonHeld || pointer.rightButtonHeld ? MouseAction::Drag : MouseAction::Move;
+    active->onMouse(pointer.x, pointer.y, action);
 }
 
 void onMouseButton(GLFWwindow*, int button, int action, int) {
-    AppState& app = AppState::shared();
-    int kind = action == GLFW_PRESS ? Scene::Press : (action == GLFW_RELEASE ? Scene::Release : Scene::Move);
-    if (button == GLFW_MOUSE_BUTTON_LEFT)
-        app.leftButtonHeld = kind == Scene::Press ? true : (kind == Scene::Release ? false : app.leftButtonHeld);
-    else if (button == GLFW_MOUSE_BUTTON_RIGHT)
-        app.rightButtonHeld = kind == Scene::Press ? true : (kind == Scene::Release ? false : app.rightButtonHeld);
-    else
+    MouseAction kind = action == GLFW_PRESS     ? MouseAction::Press
+                       : action == GLFW_RELEASE ? MouseAction::Release
+                                                : MouseAction::Move;
+    PointerState& pointer = PointerState::shared();
+    bool* held = button == GLFW_MOUSE_BUTTON_LEFT    ? &pointer.leftButtonHeld
+                 : button == GLFW_MOUSE_BUTTON_RIGHT ? &pointer.rightButtonHeld
+                                                     : nullptr;
+    if (!held)
         return;
+    if (kind != MouseAction::Move)
+        *held = kind == MouseAction::Press;
     Scene* active = SceneRegistry::shared().activeScene;
     if (!active)
         return;
-    int id = active->onMouse(app.cursorX, app.cursorY, kind);
-    if (kind == Scene::Press && id >= 1)
+    int id = active->onMouse(pointer.x, pointer.y, kind);
+    if (kind == MouseAction::Press && id >= 1)
         handleCommand(id);
 }
 

@@ -45,7 +45,7 @@ int fail(const char* line, bool terminate) {
 
 GLFWwindow* createWindow(GLFWmonitor* monitor, const GLFWvidmode* mode) {
     AppState& app = AppState::shared();
-    if (app.fullscreen) {
+    if (Settings::shared().fullscreen) {
         app.viewport = Viewport::fit(mode->width, mode->height, app.viewport);
         GLFWwindow* created = glfwCreateWindow(app.viewport.width, app.viewport.height, title, monitor, nullptr);
         logLine("Toggled windowed mode to fullscreen.");
@@ -114,16 +114,17 @@ void toggleDisplayMode() {
     AppState& app = AppState::shared();
     if (!mode || !app.window)
         return;
-    if (app.fullscreen) {
+    Settings& settings = Settings::shared();
+    if (settings.fullscreen) {
         setWindowed();
         logLine("Toggled windowed mode to windowed.");
     } else {
         glfwSetWindowMonitor(app.window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
         logLine("Toggled windowed mode to fullscreen.");
     }
-    setSwapInterval(settingsControls::verticalSyncTicked() ? 1 : 0);
+    setSwapInterval(settings.verticalSync ? 1 : 0);
     FrameStats::shared().restart();
-    app.fullscreen = !app.fullscreen;
+    settings.fullscreen = !settings.fullscreen;
 }
 
 void refreshViewport(int framebufferWidth, int framebufferHeight) {

@@ -1,12 +1,14 @@
 #include "menus/SceneFeedback.h"
 
+#include "platform/BuildConfig.h"
 #include "render/ImageHudWith2ButtonsAndText.h"
 #include "render/ImageTextStatic.h"
 #include "ui/HudButtonLargeShort.h"
+#include "ui/CommandId.h"
 #include "ui/HudTextStatic.h"
 
-// VELMORA_FEEDBACK_PAGE is set by the build (the cache variable of the same name).
-const char* const SceneFeedback::feedbackPageAddress = VELMORA_FEEDBACK_PAGE;
+// The build's cache variable VELMORA_FEEDBACK_PAGE.
+const char* const SceneFeedback::feedbackPageAddress = buildConfig::feedbackPage;
 
 std::string SceneFeedback::shownAddress(const std::string& address) {
     std::size_t scheme = address.find("://");
@@ -19,8 +21,8 @@ SceneFeedback::SceneFeedback() : Scene("Feedback") {
     std::string text = shownAddress(feedbackPageAddress) + "\nopen in web browser?";
     auto message = std::make_unique<ImageTextStatic>(26, text, 50.0f, -130.0f, Color{0.61f, 0.78f, 0.99f, 1.0f});
     panel->addComponent(std::make_unique<HudTextStatic>(std::move(message)), 0);
-    panel->addComponent(std::make_unique<HudButtonLargeShort>("Back", 2101, "Symbol Button Large Back.png", 55.0f, -201.0f, 2), 0);
-    panel->addComponent(std::make_unique<HudButtonLargeShort>("Ok", 2102, "Symbol Button Large Check Mark.png", 370.0f, -201.0f, 2), 0);
+    panel->addComponent(std::make_unique<HudButtonLargeShort>("Back", cmdFeedbackBack, "Symbol Button Large Back.png", 55.0f, -201.0f, 2), 0);
+    panel->addComponent(std::make_unique<HudButtonLargeShort>("Ok", cmdFeedbackOpenPage, "Symbol Button Large Check Mark.png", 370.0f, -201.0f, 2), 0);
     centrePanel(*addPanel(std::move(panel)));
     logLoaded();
 }

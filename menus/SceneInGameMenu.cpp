@@ -2,14 +2,15 @@
 
 #include "menus/MenuButtons.h"
 #include "render/ImageHudGeneric.h"
+#include "ui/CommandId.h"
 
 namespace {
 const MenuButtonRow buttons[] = {
-    {"Surrender", 301, "Symbol Button Large Surrender.png", 55, -99},
-    {"Settings", 302, "Symbol Button Large Settings.png", 55, -177},
-    {"Send Feedback", 305, "Symbol Button Large Feedback.png", 55, -255},
-    {"Back", 303, "Symbol Button Large Back.png", 55, -333},
-    {"Quit", 304, "Symbol Button Large Quit.png", 55, -411},
+    {"Surrender", cmdSurrender, "Symbol Button Large Surrender.png", 55, -99},
+    {"Settings", cmdInGameSettings, "Symbol Button Large Settings.png", 55, -177},
+    {"Send Feedback", cmdInGameFeedback, "Symbol Button Large Feedback.png", 55, -255},
+    {"Back", cmdInGameBack, "Symbol Button Large Back.png", 55, -333},
+    {"Quit", cmdInGameQuit, "Symbol Button Large Quit.png", 55, -411},
 };
 }
 

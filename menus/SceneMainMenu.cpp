@@ -2,13 +2,14 @@
 
 #include "menus/MenuButtons.h"
 #include "render/ImageHudGeneric.h"
+#include "ui/CommandId.h"
 
 namespace {
 const MenuButtonRow buttons[] = {
-    {"New Game", 101, "Symbol Button Large Play.png", 55, -99},
-    {"Settings", 102, "Symbol Button Large Settings.png", 55, -177},
-    {"Send Feedback", 106, "Symbol Button Large Feedback.png", 55, -255},
-    {"Quit", 103, "Symbol Button Large Quit.png", 55, -333},
+    {"New Game", cmdNewGame, "Symbol Button Large Play.png", 55, -99},
+    {"Settings", cmdMainSettings, "Symbol Button Large Settings.png", 55, -177},
+    {"Send Feedback", cmdMainFeedback, "Symbol Button Large Feedback.png", 55, -255},
+    {"Quit", cmdMainQuit, "Symbol Button Large Quit.png", 55, -333},
 };
 }
 

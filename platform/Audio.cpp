@@ -48,7 +48,7 @@ MusicTrack Audio::loadMusicTrack(const std::string& name) {
         return track;
     track.name = name;
     try {
-        track.music = Mix_LoadMUS(programPath(std::string("Data") + pathSeparator + "Music" + pathSeparator + name).c_str());
+        track.music = Mix_LoadMUS(dataPath(DataFolder::Music, name).c_str());
         if (!track.music)
             logLine("ERROR: SDL mixer couldn't load music filename = ", quoted(name), Mix_GetError());
         else

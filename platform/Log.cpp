@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include "platform/BuildConfig.h"
 #include "platform/Paths.h"
 #include "platform/SystemReport.h"
 
@@ -35,7 +36,7 @@ void openLog() {
     std::string folderMessage = findProgramFolder();
     std::ofstream header(base + " Newest.log", std::ios::trunc);
     if (header.is_open()) {
-        header << "Velmora Log File  Version " << 1 << "." << 0 << "." << 1 << "\n";
+        header << "Velmora Log File  Version " << buildConfig::version << "\n";
         header.close();
         logEnabled = true;
         logLine("");

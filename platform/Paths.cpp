@@ -114,3 +114,8 @@ void setProgramFolderForTesting(const std::string& folder) {
     folders().programFolder = folder;
     folders().programKnown = true;
 }
+
+std::string dataPath(DataFolder folder, const std::string& name) {
+    static const char* const folderNames[] = {"Images", "Fonts", "Sounds", "Music"};
+    return programPath(std::string("Data") + pathSeparator + folderNames[static_cast<int>(folder)] + pathSeparator + name);
+}

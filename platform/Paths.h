@@ -13,11 +13,18 @@ std::string programPath(const std::string& name);
 // program folder when there is no documents folder.
 std::string userPath(const std::string& name);
 
+// The game's read-only data folders below the program folder.
+enum class DataFolder { Images, Fonts, Sounds, Music };
+
+// The path of a data file: the program folder, "Data", the folder's name and the file name,
+// joined by the native separator ("Data/Images/White Pixel.png").
+std::string dataPath(DataFolder folder, const std::string& name);
+
 // Determines the program folder; returns the text to log about the outcome, or an empty
 // text when the folder is already known.
 std::string findProgramFolder();
 
-// The native path separator as text, for building data paths such as "Data/Images/".
+// The native path separator as text.
 extern const char* const pathSeparator;
 
 // Folder part of an executable path (up to and including its last separator), or empty

@@ -1,13 +1,8 @@
 #include "platform/Settings.h"
 
-#include "app/AppState.h"
-#include "app/Window.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "starmap/GameRun.h"
-#include "ui/HudCheckboxAndLabel.h"
-#include "ui/HudSlider.h"
 
 #include <cstdio>
 #include <fstream>
@@ -44,11 +39,11 @@ SettingsValues Settings::currentValues() const {
     SettingsValues values;
     values.musicVolume = Audio::shared().musicVolume;
     values.soundVolume = Audio::shared().soundVolume;
-    values.difficultyIndex = GameRun::shared().difficultyIndex;
-    values.selectedMapIndex = GameRun::shared().selectedMapIndex;
-    values.fullscreen = AppState::shared().fullscreen;
-    values.verticalSync = settingsControls::verticalSyncTicked();
-    values.frameLimit = settingsControls::frameLimitTicked();
+    if (gatherGameValues)
+        gatherGameValues(values);
+    values.fullscreen = fullscreen;
+    values.verticalSync = verticalSync;
+    values.frameLimit = frameLimit;
     values.turretAbilitySet = turretAbilitySet;
     values.abilityPool = abilityPool;
     return values;
@@ -73,39 +68,4 @@ void Settings::save() {
         return;
     }
     logLine("Settings file saved correctly.");
-}
-
-void Settings::apply() {
-    Audio& audio = Audio::shared();
-    SettingsValues used;  // the defaults when the file was not read whole
-    if (settingsLoaded) {
-        used = read;
-        audio.musicVolume = Audio::clampVolume(read.musicVolume);
-        audio.applyMusicVolume();
-        if (musicSlider)
-            musicSlider->setValue(read.musicVolume);
-        audio.soundVolume = Audio::clampVolume(read.soundVolume);
-        if (soundSlider)
-            soundSlider->setValue(read.soundVolume);
-        GameRun::shared().selectDifficulty(read.difficultyIndex);
-        logLine("Settings were set correctly.");
-    }
-    GameRun::shared().selectMap(used.selectedMapIndex);
-    if (verticalSyncBox)
-        verticalSyncBox->ticked = used.verticalSync;
-    window::setSwapInterval(used.verticalSync ? 1 : 0);
-    if (frameLimitBox)
-        frameLimitBox->ticked = used.frameLimit;
-}
-
-namespace settingsControls {
-bool verticalSyncTicked() {
-    HudCheckboxAndLabel* box = Settings::shared().verticalSyncBox;
-    return box && box->ticked;
-}
-
-bool frameLimitTicked() {
-    HudCheckboxAndLabel* box = Settings::shared().frameLimitBox;
-    return box && box->ticked;
-}
 }

@@ -1,13 +1,14 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/SettingsFile.h"
 
-class HudSlider;
-class HudCheckboxAndLabel;
-
 // The player's choices kept in "settings.txt" in the per-user folder: read once before the
-// window exists, applied once every scene exists, and written whenever a choice is left.
+// window exists, applied once every scene exists (by the application), and written whenever
+// a choice is left. It owns the display choices (fullscreen, vertical sync, frame limit) that
+// the settings screen shows and the main loop reads; the volumes live with the audio, the
+// difficulty and map with the game run, which hands them over through `gatherGameValues`.
 class Settings {
 public:
     static Settings& shared();
@@ -18,28 +19,19 @@ public:
     // disk never leaves a truncated settings file behind.
     void save();
 
-    // Once every scene exists: the volumes, the difficulty, the map, vertical sync and the
-    // frame limit as read (or their defaults when the file was not read whole).
-    void apply();
-
     // The values as they stand now, gathered from where each lives while the game runs.
     SettingsValues currentValues() const;
 
     bool settingsLoaded = false;
     SettingsValues read;  // as read from the file, held until the settings are applied
+
+    bool fullscreen = true;
+    bool verticalSync = true;
+    bool frameLimit = false;
     int turretAbilitySet = 0;
     std::vector<int> abilityPool;
 
-    // The settings screen's widgets, set by its constructor; each may be absent.
-    HudSlider* musicSlider = nullptr;
-    HudSlider* soundSlider = nullptr;
-    HudCheckboxAndLabel* verticalSyncBox = nullptr;
-    HudCheckboxAndLabel* frameLimitBox = nullptr;
+    // Fills in the values that the game layer owns (difficulty, map) for a save; without it
+    // they are saved as their defaults.
+    std::function<void(SettingsValues&)> gatherGameValues;
 };
-
-// The ticked states of the settings screen's two check boxes; false without the check box.
-namespace settingsControls {
-bool verticalSyncTicked();
-bool frameLimitTicked();
-}
-

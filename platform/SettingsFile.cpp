@@ -1,11 +1,13 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/BuildConfig.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
 
-const char* const SettingsFile::header = "Velmora Settings File  Version 1.0.1";
+const std::string SettingsFile::header = std::string("Velmora Settings File  Version ") + buildConfig::version;
 
 bool SettingsFile::parseInt(const std::string& text, int& value) {
     const char* start = text.c_str();

@@ -22,7 +22,7 @@ struct SettingsValues {
 // display mode.
 class SettingsFile {
 public:
-    static const char* const header;
+    static const std::string header;  // "Velmora Settings File  Version 1.0.1"
 
     // Reads the format into values. Returns false at the first error (no "." in the
     // header, a value that does not convert, an empty value line before the end of the text).

@@ -24,7 +24,7 @@ SoundEffect::SoundEffect(const std::string& fileName, float requestedVolume)
     if (!audio.ready())
         return;
     try {
-        std::string path = programPath(std::string("Data") + pathSeparator + "Sounds" + pathSeparator + fileName);
+        std::string path = dataPath(DataFolder::Sounds, fileName);
         SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
         Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) {

@@ -109,7 +109,7 @@ bool BitmapFont::parse(std::istream& in) {
 
 void BitmapFont::load(const std::string& fileName) {
     try {
-        std::ifstream file(programPath(std::string("Data") + pathSeparator + "Fonts" + pathSeparator + fileName));
+        std::ifstream file(dataPath(DataFolder::Fonts, fileName));
         if (!file) {
             logLine("ERROR: Couldn't open .fnt filename = ", quoted(fileName));
             return;

@@ -36,7 +36,7 @@ PngImage loadPng(const std::string& name, bool flipRows) {
         logLine("ERROR: Tried to load a texure with no filename");
         return PngImage();
     }
-    std::string path = programPath(std::string("Data") + pathSeparator + "Images" + pathSeparator + name);
+    std::string path = dataPath(DataFolder::Images, name);
     std::vector<unsigned char> rgba;
     unsigned width = 0, height = 0;
     unsigned error = lodepng::decode(rgba, width, height, path, LCT_RGBA, 8);

@@ -1,6 +1,5 @@
 #include "render/SpaceBackdrop.h"
 
-#include "app/AppState.h"
 #include "platform/RandomSource.h"
 #include "render/Coordinates.h"
 
@@ -69,7 +68,7 @@ void SpaceBackdrop::restoreSaved() {
 
 // The parallax weight k runs from 1 (calm) to 0 (drifting) while easing; the turning speed
 // follows 1 - k, so the two cross-fade.
-void SpaceBackdrop::update(float dt, bool drifting) {
+void SpaceBackdrop::update(float dt, bool drifting, float pointerX, float pointerY) {
     float k = 0.0f;
     if (drifting) {
         if (motionState != Drifting) {
@@ -90,7 +89,7 @@ void SpaceBackdrop::update(float dt, bool drifting) {
             // Arrived: no turning in this frame.
             easeTimer = easeTime;
             motionState = Still;
-            applyParallax(1.0f);
+            applyParallax(1.0f, pointerX, pointerY);
             return;
         }
         k = easeTimer / easeTime;
@@ -98,7 +97,7 @@ void SpaceBackdrop::update(float dt, bool drifting) {
     if (motionState != Still)
         turn(dt, k);
     if (motionState != Drifting)
-        applyParallax(k);
+        applyParallax(k, pointerX, pointerY);
 }
 
 void SpaceBackdrop::turn(float dt, float parallaxWeight) {
@@ -111,11 +110,10 @@ void SpaceBackdrop::turn(float dt, float parallaxWeight) {
     }
 }
 
-void SpaceBackdrop::applyParallax(float parallaxWeight) {
-    const AppState& app = AppState::shared();
+void SpaceBackdrop::applyParallax(float parallaxWeight, float pointerX, float pointerY) {
     const float halfWidth = coords::referenceWidth / 2, halfHeight = coords::referenceHeight / 2;
-    const float mx = std::clamp(app.cursorX, -halfWidth, halfWidth) / halfWidth * parallaxRange();
-    const float my = std::clamp(app.cursorY, -halfHeight, halfHeight) / halfHeight * parallaxRange();
+    const float mx = std::clamp(pointerX, -halfWidth, halfWidth) / halfWidth * parallaxRange();
+    const float my = std::clamp(pointerY, -halfHeight, halfHeight) / halfHeight * parallaxRange();
     for (int i = 0; i < layerCount; ++i) {
         layers[i].offsetX = mx * parallaxWeight * parallaxFactors[i];
         layers[i].offsetY = my * parallaxWeight * parallaxFactors[i];

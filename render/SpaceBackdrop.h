@@ -26,8 +26,9 @@ public:
     void recolor(bool saveColours, bool saveAngles);
     // Puts back the saved gas colours and angles.
     void restoreSaved();
-    // Advances the parallax or the turning by dt seconds; the pointer comes from AppState.
-    void update(float dt, bool drifting);
+    // Advances the parallax or the turning by dt seconds; (pointerX, pointerY) is the mouse in
+    // reference pixels, which the calm layers follow.
+    void update(float dt, bool drifting, float pointerX, float pointerY);
     // Draws the layers back to front, each turned about the screen's centre.
     void draw(float alpha);
 
@@ -40,5 +41,5 @@ public:
 
 private:
     void turn(float dt, float parallaxWeight);
-    void applyParallax(float parallaxWeight);
+    void applyParallax(float parallaxWeight, float pointerX, float pointerY);
 };

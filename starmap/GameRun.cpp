@@ -1,6 +1,7 @@
 #include "starmap/GameRun.h"
 
 #include "starmap/DifficultyLevel.h"
+#include "ui/SceneWithTopHud.h"
 
 GameRun& GameRun::shared() {
     static GameRun instance;
@@ -13,3 +14,16 @@ void GameRun::selectDifficulty(int index) {
 }
 
 void GameRun::selectMap(int index) { selectedMapIndex = index; }
+
+void GameRun::refreshTopHud() const {
+    SceneWithTopHud::showGameRun(TopHudValues{difficultyIndex, roundsPlayed, lives, coins});
+}
+
+TopHudLabels GameRun::topHudLabels() {
+    TopHudLabels labels;
+    for (int i = 0; i < DifficultyLevel::count; ++i) {
+        labels.difficultyIcons.push_back(DifficultyLevel::at(i).labelIcon());
+        labels.difficultyNames.push_back(DifficultyLevel::at(i).difficultyName);
+    }
+    return labels;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+struct TopHudLabels;
+
 // The state of the player's run across the star map: the chosen difficulty and map, and the
 // counters of the game in progress. One instance, shared by set-up, navigation and combat.
 struct GameRun {
@@ -9,6 +11,10 @@ struct GameRun {
     void selectDifficulty(int index);
     // Chooses the star map by its registry index.
     void selectMap(int index);
+    // Shows the difficulty and the counters in the top HUD of the star map and the round.
+    void refreshTopHud() const;
+    // The names and icons of the difficulty levels, for the top HUD's difficulty label.
+    static TopHudLabels topHudLabels();
 
     int difficultyIndex = 0;
     int selectedMapIndex = 0;

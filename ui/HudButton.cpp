@@ -1,16 +1,12 @@
 #include "ui/HudButton.h"
 
 #include "platform/SoundEffect.h"
+#include "ui/HudClickSound.h"
 #include "render/Coordinates.h"
 #include "render/TextLine.h"
 #include "ui/HudColors.h"
 
 #include <cmath>
-
-SoundEffect& HudButton::clickSound() {
-    static SoundEffect sound("Button Click.ogg", 0.11f);
-    return sound;
-}
 
 HudButton::HudButton(const Layout& layout, const std::string& captionText, int buttonId, const std::string& symbolName,
                      float offsetXPx, float offsetYPx, int scheme)
@@ -18,7 +14,7 @@ HudButton::HudButton(const Layout& layout, const std::string& captionText, int b
       colorScheme(scheme),
       hilightedPicture(layout.hilightedPicture, 0, 0, AnchorMode::TopLeft, 0, 0, hudColors::white, 0),
       normalPicture(layout.normalPicture, 0, 0, AnchorMode::TopLeft, 0, 0, hudColors::white, 0), margin(layout.margin) {
-    clickSound();
+    hudClickSound();
     Color color = hudColors::scheme(scheme);
     caption = std::make_unique<ImageTextStatic>(layout.captionFont, captionText, 0.0f, layout.captionY, color);
     caption->offsetX = coords::toGL(
@@ -44,15 +40,15 @@ void HudButton::draw(float x, float y, float alpha) {
     caption->draw(left, top, alpha);
 }
 
-int HudButton::onMouse(float x, float y, int action) {
+int HudButton::onMouse(float x, float y, MouseAction action) {
     if (mode != Normal)
         return 0;
     float originX = static_cast<float>(wholePixels(offsetX) + margin);
     float originY = static_cast<float>(wholePixels(offsetY) - margin);
     if (!shape.contains(originX, originY, x, y))
         return 0;
-    if (action == 1)
-        clickSound().play();
+    if (action == MouseAction::Press)
+        hudClickSound().play();
     return id;
 }
 

@@ -7,7 +7,6 @@
 #include "ui/HitShape.h"
 #include "ui/HudComponent.h"
 
-class SoundEffect;
 
 // The base of the button shapes: a hilighted and a normal picture, an optional symbol and a
 // caption in the scheme colour, and a hit shape. A press reports the button's id and clicks.
@@ -31,14 +30,12 @@ public:
               float offsetYPx, int scheme);
 
     void draw(float x, float y, float alpha) override;
-    int onMouse(float x, float y, int action) override;
+    int onMouse(float x, float y, MouseAction action) override;
     void setHilight(bool on) override;
     void setMode(int newMode) override;
     void resetPulse() override;
     void update(float dt) override;
 
-    // The click shared by every button, loaded by the first one made.
-    static SoundEffect& clickSound();
 
     int id = 0;
     std::unique_ptr<ImageTextStatic> caption;

@@ -1,6 +1,7 @@
 #include "ui/HudCheckboxAndLabel.h"
 
 #include "platform/SoundEffect.h"
+#include "ui/HudClickSound.h"
 #include "render/Coordinates.h"
 #include "render/TextLine.h"
 #include "ui/HudColors.h"
@@ -11,43 +12,41 @@ ImageRect picture(const char* name, float xPx, float yPx) {
 }
 }
 
-SoundEffect& HudCheckboxAndLabel::clickSound() {
-    static SoundEffect sound("Button Click.ogg", 0.11f);
-    return sound;
-}
-
-HudCheckboxAndLabel::HudCheckboxAndLabel(const std::string& captionText, float offsetYPx, int checkboxId)
+HudCheckboxAndLabel::HudCheckboxAndLabel(const std::string& captionText, float offsetYPx, int checkboxId,
+                                         bool* boundSetting)
     : id(checkboxId), shape{25, -25, {}, {}}, offsetX(coords::toGL(56)), offsetY(coords::toGL(offsetYPx)),
       boxNormal(picture("Checkbox Not Hilighted Blue.png", 0, -14)),
       boxHilighted(picture("Checkbox Hilighted Blue.png", 0, -14)), boxTick(picture("Checkbox Center.png", 0, -14)),
       plateNormal(picture("Label Large Medium Not Hilighted Blue.png", 41, 0)),
       plateHilighted(picture("Label Large Medium Hilighted Blue.png", 41, 0)) {
-    clickSound();
+    if (boundSetting)
+        state = boundSetting;
+    hudClickSound();
     caption = std::make_unique<ImageTextStatic>(37, captionText, 0.0f, -17.0f, hudColors::white);
     caption->offsetX = coords::toGL(static_cast<float>(centredLeft(53, 399, caption->textWidth)));
 }
 
 void HudCheckboxAndLabel::draw(float x, float y, float alpha) {
     float left = x + offsetX, top = y + offsetY;
-    if (!hilighted && !ticked) {
+    if (!hilighted && !ticked()) {
         boxNormal.draw(left, top, alpha);
     } else {
         boxHilighted.draw(left, top, alpha);
-        if (ticked)
+        if (ticked())
             boxTick.draw(left, top, alpha);
     }
     (hilighted ? plateHilighted : plateNormal).draw(left, top, alpha);
     caption->draw(left, top, alpha);
 }
 
-int HudCheckboxAndLabel::onMouse(float x, float y, int action) {
+int HudCheckboxAndLabel::onMouse(float x, float y, MouseAction action) {
     float originX = static_cast<float>(wholePixels(offsetX) + 9);
     float originY = static_cast<float>(wholePixels(offsetY) - 23);
     if (!shape.contains(originX, originY, x, y))
         return 0;
-    if (action == 1) {
-        clickSound().play();
-        ticked = !ticked;
+    if (action == MouseAction::Press) {
+        hudClickSound().play();
+        setTicked(!ticked());
     }
     return id;
 }

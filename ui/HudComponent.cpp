@@ -3,7 +3,7 @@
 #include <cmath>
 
 void HudComponent::draw(float, float, float) {}
-int HudComponent::onMouse(float, float, int) { return 0; }
+int HudComponent::onMouse(float, float, MouseAction) { return 0; }
 void HudComponent::setHilight(bool) {}
 void HudComponent::setIndex(int) {}
 void HudComponent::setMode(int) {}

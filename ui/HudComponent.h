@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/MouseAction.h"
 
 // The base of every HUD widget. A widget lives in a row of a panel, which passes it the
 // panel's origin when drawing (GL units) and mouse positions relative to the panel
@@ -11,9 +12,9 @@ public:
     virtual ~HudComponent() = default;
 
     virtual void draw(float x, float y, float alpha);
-    // Action 0 move, 1 press, 2 move with a button held, 3 release. Returns the widget's id
+    // Returns the widget's id
     // when the pointer is on it, 0 when not, -1 for widgets that never react.
-    virtual int onMouse(float x, float y, int action);
+    virtual int onMouse(float x, float y, MouseAction action);
     virtual void setHilight(bool on);
     virtual void setIndex(int index);
     virtual void setMode(int newMode);

@@ -12,7 +12,7 @@ public:
     HudImage(const std::string& picture, float width, float height, float offsetX, float offsetY, Color color);
 
     void draw(float x, float y, float alpha) override;
-    int onMouse(float, float, int) override { return -1; }
+    int onMouse(float, float, MouseAction) override { return -1; }
     void setHilight(bool on) override { hilighted = on; }
 
     ImageRect picture;

@@ -28,7 +28,7 @@ public:
              const std::string& value, float offsetX, float offsetY, int scheme);
 
     void draw(float x, float y, float alpha) override;
-    int onMouse(float, float, int) override { return -1; }
+    int onMouse(float, float, MouseAction) override { return -1; }
     void setHilight(bool on) override { hilighted = on; }
     // Which icon shows; -1 or an index beyond the list shows none.
     void setIndex(int index) override { iconIndex = index; }

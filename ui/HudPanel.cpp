@@ -74,7 +74,7 @@ void HudPanel::clearSelectionsFromRow2() {
     }
 }
 
-int HudPanel::onMouse(float px, float py, int action) {
+int HudPanel::onMouse(float px, float py, MouseAction action) {
     int result = 0;
     int pageChoice = rows.size() >= 2 ? rows[1].selected : -1;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -96,7 +96,7 @@ int HudPanel::onMouse(float px, float py, int action) {
                 if (r >= 1 && component != selected) {
                     if (selected)
                         selected->setHilight(false);
-                    if (action == 1) {
+                    if (action == MouseAction::Press) {
                         if (r >= 2)
                             clearSelectionsFromRow2();
                         row.selected = static_cast<int>(k);

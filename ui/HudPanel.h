@@ -45,7 +45,7 @@ public:
     void draw(float alpha);
     // (x, y) relative to the panel origin in reference pixels. Returns the id of the last
     // component, in row and component order, that reported one.
-    int onMouse(float x, float y, int action);
+    int onMouse(float x, float y, MouseAction action);
     // Makes index the row's selection; rows from 1 on move the hilight with it.
     void select(int row, int index);
     // Shows row p + 2 alone among the rows from 2 on.

@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/SoundEffect.h"
+#include "ui/HudClickSound.h"
 #include "render/Coordinates.h"
 #include "ui/HudColors.h"
 
@@ -16,11 +17,6 @@ ImageRect picture(const std::string& name, float xPx, float yPx, Color color) {
 }
 }
 
-SoundEffect& HudSlider::clickSound() {
-    static SoundEffect sound("Button Click.ogg", 0.11f);
-    return sound;
-}
-
 HudSlider::HudSlider(const std::string& symbolName, const std::string& captionText, int sliderId, float offsetXPx,
                      float offsetYPx)
     : id(sliderId), percentage(37, "100%", 348, -2, hudColors::blue),
@@ -33,7 +29,7 @@ HudSlider::HudSlider(const std::string& symbolName, const std::string& captionTe
       knobNormal(picture("Slider Pull Not Hilighted.png", 3, -3, hudColors::white)),
       knobHilighted(picture("Slider Pull Hilighted.png", 3, -3, hudColors::white)),
       symbol(picture(symbolName, 9, 55, hudColors::blue)) {
-    clickSound();
+    hudClickSound();
     caption = std::make_unique<ImageTextStatic>(37, captionText, 0.0f, 43.0f, hudColors::blue);
     caption->offsetX = coords::toGL(static_cast<float>(centredLeft(73, 319, caption->textWidth)));
     setValue(1.0f);
@@ -68,22 +64,22 @@ void HudSlider::draw(float x, float y, float alpha) {
     percentage.draw(left, top, alpha);
 }
 
-int HudSlider::onMouse(float x, float y, int action) {
-    if (action == 3)
+int HudSlider::onMouse(float x, float y, MouseAction action) {
+    if (action == MouseAction::Release)
         dragging = false;
     float originX = static_cast<float>(wholePixels(offsetX) + 9);
     float originY = static_cast<float>(wholePixels(offsetY) - 9);
     if (!shape.contains(originX, originY, x, y))
         return 0;
-    if (action == 1)
+    if (action == MouseAction::Press)
         dragging = true;
     if (dragging)
         setValue((x - (pixels(offsetX) + 3 + 9 + knobWidth / 2)) / trackLength);
-    SoundEffect& sound = clickSound();
+    SoundEffect& sound = hudClickSound();
     // A press always clicks; a drag clicks each time it reaches a new step. A value set from
     // outside (the settings file) does not make the next hover click.
     bool newStep = dragging && value != lastSoundedValue;
-    if (playSound && (newStep || action == 1) && !sound.isPlaying()) {
+    if (playSound && (newStep || action == MouseAction::Press) && !sound.isPlaying()) {
         // The click is as loud as the value it sets, so the sound slider previews itself.
         Audio& audio = Audio::shared();
         float soundVolume = audio.soundVolume;

@@ -7,8 +7,8 @@
 #include "render/TextLine.h"
 #include "ui/HitShape.h"
 #include "ui/HudComponent.h"
+#include "ui/CommandId.h"
 
-class SoundEffect;
 
 // A horizontal slider for a value from 0 to 1 in steps of 5 %, with a symbol, a caption and
 // the value as a percentage. Pressing on the track moves the knob there; holding the button
@@ -16,22 +16,20 @@ class SoundEffect;
 // 1302 and 1303) write their value straight into the audio settings.
 class HudSlider : public HudComponent {
 public:
-    static const int musicVolumeId = 1302;
-    static const int soundVolumeId = 1303;
+    static const int musicVolumeId = cmdMusicVolume;
+    static const int soundVolumeId = cmdSoundVolume;
 
     // Offsets in reference pixels from the panel origin. Starts at 100 %.
     HudSlider(const std::string& symbol, const std::string& caption, int id, float offsetX, float offsetY);
 
     void draw(float x, float y, float alpha) override;
-    int onMouse(float x, float y, int action) override;
+    int onMouse(float x, float y, MouseAction action) override;
     void setHilight(bool on) override;
     // Rounds to the nearest 5 % (halves away from zero) and clamps to 0..1.
     void setValue(float v) override;
 
     const std::string& percentageText() const { return percentage.text; }
 
-    // The click shared by every slider, loaded by the first one made.
-    static SoundEffect& clickSound();
 
     int id = 0;
     float value = 1.0f;

@@ -11,7 +11,7 @@ public:
     explicit HudTextStatic(std::unique_ptr<ImageTextStatic> text);
 
     void draw(float x, float y, float alpha) override;
-    int onMouse(float, float, int) override { return -1; }
+    int onMouse(float, float, MouseAction) override { return -1; }
     void setHilight(bool on) override { hilighted = on; }
 
     std::unique_ptr<ImageTextStatic> text;

@@ -1,10 +1,11 @@
 #include "ui/Scene.h"
 
-#include "app/Window.h"
 #include "platform/Log.h"
 #include "platform/SoundEffect.h"
 #include "render/Coordinates.h"
 #include "render/SpaceBackdrop.h"
+#include "ui/PointerState.h"
+#include "ui/SystemCursor.h"
 
 SoundEffect* Scene::warpInSound = nullptr;
 SoundEffect* Scene::warpOutSound = nullptr;
@@ -112,7 +113,7 @@ bool Scene::finishTransition() {
         logLine("Finished transitioning out for Scene ", quoted(sceneName));
         return true;
     }
-    window::setCursorVisible(true);
+    systemCursor::setVisible(true);
     logLine("Finished transitioning in for Scene ", quoted(sceneName));
     if (completedTransitionsIn < 2)
         completedTransitionsIn += 1;
@@ -168,12 +169,12 @@ void Scene::draw() {
 
 void Scene::clearHover() {
     for (std::unique_ptr<HudPanel>& panel : panels)
-        panel->onMouse(-10000.0f, -10000.0f, Move);
+        panel->onMouse(-10000.0f, -10000.0f, MouseAction::Move);
 }
 
 // Panel positions are GL units; the panel sees the pointer relative to its origin in
 // reference pixels. The first panel that reports an id gets the event.
-int Scene::onMouse(float x, float y, int action) {
+int Scene::onMouse(float x, float y, MouseAction action) {
     if (transitionState != None)
         return 0;
     for (std::unique_ptr<HudPanel>& panel : panels) {
@@ -186,5 +187,5 @@ int Scene::onMouse(float x, float y, int action) {
 
 void Scene::updateBackdrop(float dt, bool drifting) {
     if (SpaceBackdrop* space = backdrop())
-        space->update(dt, drifting);
+        space->update(dt, drifting, PointerState::shared().x, PointerState::shared().y);
 }

@@ -16,7 +16,6 @@ class SpaceBackdrop;
 class Scene {
 public:
     enum TransitionState { None = 0, In = 1, Out = 2 };
-    enum MouseAction { Move = 0, Press = 1, Drag = 2, Release = 3 };
     using Sequence = std::vector<TransitionStep>;
 
     explicit Scene(const std::string& name);
@@ -34,7 +33,7 @@ public:
     // Leaves nothing hilighted.
     virtual void clearHover();
     // Mouse at (x, y) reference pixels; returns the id a HUD component reports, or 0.
-    virtual int onMouse(float x, float y, int action);
+    virtual int onMouse(float x, float y, MouseAction action);
     // Run by a transition step whose action is SceneEvent.
     virtual void onTransitionEvent() {}
     virtual void updateBackdrop(float dt, bool drifting);

@@ -2,11 +2,10 @@
 
 #include "render/Coordinates.h"
 #include "render/ImageHudTop.h"
-#include "starmap/DifficultyLevel.h"
-#include "starmap/GameRun.h"
 #include "ui/HudButtonSmall.h"
 #include "ui/HudLabelSmall.h"
 #include "ui/HudLabelSmallWithQty.h"
+#include "ui/CommandId.h"
 
 float SceneWithTopHud::topHudOffsetY = 0.0f;
 float SceneWithTopHud::playAreaLeft = 0.0f;
@@ -24,6 +23,7 @@ struct TopHudParts {
     HudLabelSmallWithQty* rounds = nullptr;
     HudLabelSmallWithQty* lives = nullptr;
     HudLabelSmallWithQty* coins = nullptr;
+    int scenes = 0;  // the scenes sharing the strip
 };
 
 TopHudParts& parts() {
@@ -34,25 +34,20 @@ TopHudParts& parts() {
 
 HudPanel* SceneWithTopHud::topHud() { return parts().panel.get(); }
 
-void SceneWithTopHud::buildTopHud() {
+void SceneWithTopHud::buildTopHud(const TopHudLabels& labels) {
     TopHudParts& p = parts();
     p.panel = std::make_unique<HudPanel>(std::make_unique<ImageHudTop>(), HitShape());
     p.panel->x = -coords::aspectRatio;
     p.panel->y = 1.0f;
-    std::vector<std::string> icons, names;
-    for (int i = 0; i < DifficultyLevel::count; ++i) {
-        icons.push_back(DifficultyLevel::at(i).labelIcon());
-        names.push_back(DifficultyLevel::at(i).difficultyName);
-    }
-    p.difficulty = p.panel->add(std::make_unique<HudLabelSmall>(icons, names), 0);
+    p.difficulty = p.panel->add(std::make_unique<HudLabelSmall>(labels.difficultyIcons, labels.difficultyNames), 0);
     p.rounds = p.panel->add(
         std::make_unique<HudLabelSmallWithQty>("Symbol Label Small Rounds.png", "Rounds", 0, 1025.0f, -6.0f), 0);
     p.lives = p.panel->add(
         std::make_unique<HudLabelSmallWithQty>("Symbol Label Small Lives.png", "Lives", 1, 1322.0f, -6.0f), 0);
     p.coins = p.panel->add(
         std::make_unique<HudLabelSmallWithQty>("Symbol Label Small Coins.png", "Coins", 2, 1619.0f, -6.0f), 0);
-    p.panel->addComponent(std::make_unique<HudButtonSmall>("Menu", 201, "Symbol Button Small Menu.png", 18.0f, -2.0f), 0);
-    p.panel->addComponent(std::make_unique<HudButtonSmall>("Guide", 202, "Symbol Button Small Help.png", 294.0f, -2.0f), 0);
+    p.panel->addComponent(std::make_unique<HudButtonSmall>("Menu", cmdOpenInGameMenu, "Symbol Button Small Menu.png", 18.0f, -2.0f), 0);
+    p.panel->addComponent(std::make_unique<HudButtonSmall>("Guide", cmdOpenGuide, "Symbol Button Small Help.png", 294.0f, -2.0f), 0);
 
     float stripHeight = p.panel->background ? coords::toGL(p.panel->background->height) : 0.0f;
     topHudOffsetY = -stripHeight / 2;
@@ -62,20 +57,27 @@ void SceneWithTopHud::buildTopHud() {
     playAreaBottom = playAreaMargin - 1.0f;
 }
 
-SceneWithTopHud::SceneWithTopHud(const std::string& name) : Scene(name) {
+SceneWithTopHud::SceneWithTopHud(const std::string& name, const TopHudLabels& labels) : Scene(name) {
     if (!parts().panel)
-        buildTopHud();
+        buildTopHud(labels);
+    parts().scenes += 1;
 }
 
-void SceneWithTopHud::refreshTopHud() {
+SceneWithTopHud::~SceneWithTopHud() {
+    TopHudParts& p = parts();
+    p.scenes -= 1;
+    if (p.scenes == 0)
+        p = TopHudParts();
+}
+
+void SceneWithTopHud::showGameRun(const TopHudValues& values) {
     TopHudParts& p = parts();
     if (!p.panel)
         return;
-    const GameRun& run = GameRun::shared();
-    p.difficulty->showEntry(run.difficultyIndex);
-    p.rounds->setValue(static_cast<float>(run.roundsPlayed));
-    p.lives->setValue(static_cast<float>(run.lives));
-    p.coins->setValue(static_cast<float>(run.coins));
+    p.difficulty->showEntry(values.difficultyIndex);
+    p.rounds->setValue(static_cast<float>(values.roundsPlayed));
+    p.lives->setValue(static_cast<float>(values.lives));
+    p.coins->setValue(static_cast<float>(values.coins));
 }
 
 void SceneWithTopHud::draw() {
@@ -86,10 +88,10 @@ void SceneWithTopHud::draw() {
 void SceneWithTopHud::clearHover() {
     Scene::clearHover();
     if (HudPanel* panel = topHud())
-        panel->onMouse(-10000.0f, -10000.0f, Move);
+        panel->onMouse(-10000.0f, -10000.0f, MouseAction::Move);
 }
 
-int SceneWithTopHud::onMouse(float x, float y, int action) {
+int SceneWithTopHud::onMouse(float x, float y, MouseAction action) {
     int id = Scene::onMouse(x, y, action);
     HudPanel* panel = topHud();
     if (id != 0 || transitionState != None || !panel)

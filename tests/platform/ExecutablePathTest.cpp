@@ -44,8 +44,8 @@ TEST(ExecutablePathTest, FailuresGiveTwoErrorLines) {
 
 TEST(ExecutablePathTest, TheRealQueryFindsThisTestProgram) {
     ExecutablePathResult result = readExecutablePath(queryProcSelfExe);
-    EXPECT_NE(result.path.find("velmora_tests"), std::string::npos) << result.path;
-    EXPECT_EQ(folderOfPath(result.path) + "velmora_tests", result.path);
+    EXPECT_NE(result.path.find("velmora_unit_tests"), std::string::npos) << result.path;
+    EXPECT_EQ(folderOfPath(result.path) + "velmora_unit_tests", result.path);
 }
 
 TEST(PathsTest, DocumentsFolderComesFromTheUserDirsFile) {

@@ -1,4 +1,3 @@
-#include "app/AppState.h"
 #include "platform/Log.h"
 #include "platform/RandomSource.h"
 #include "render/GraphicsResources.h"
@@ -16,23 +15,19 @@ const float pi = 3.14159265358979f;
 const float layerFactors[4] = {0.75f, 1.0f, 0.25f, 0.5f};
 
 // The backdrop's layers are sprites, so it needs a GL context; the pointer it follows is
-// the application's, put back after each test.
+// handed to each update.
 class SpaceBackdropTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
         openLog();
         RandomSource::shared().seed(7);
-        savedCursor = {AppState::shared().cursorX, AppState::shared().cursorY};
         pointAt(960, 0);
     }
-    void TearDown() override {
-        pointAt(savedCursor.first, savedCursor.second);
-        GraphicsResources::shared().deleteAll();
-    }
-    static void pointAt(float x, float y) {
-        AppState::shared().cursorX = x;
-        AppState::shared().cursorY = y;
+    void TearDown() override { GraphicsResources::shared().deleteAll(); }
+    void pointAt(float x, float y) { pointer = {x, y}; }
+    void update(SpaceBackdrop& backdrop, float dt, bool drifting) {
+        backdrop.update(dt, drifting, pointer.first, pointer.second);
     }
     // The angle turned from before to after, as a value in [0, 2π).
     static float turned(float before, float after) {
@@ -42,7 +37,7 @@ protected:
     TemporaryHome home;
     TemporaryDataFolder data;
     GlTestContext gl;
-    std::pair<float, float> savedCursor;
+    std::pair<float, float> pointer;
 };
 
 TEST_F(SpaceBackdropTest, LayersCoverTheScreenDiagonalAndShiftAtMostTheSpareRoom) {
@@ -63,7 +58,7 @@ TEST_F(SpaceBackdropTest, CalmLayersFollowThePointerNearerOnesMore) {
     for (const auto& c : cases) {
         SpaceBackdrop backdrop;
         pointAt(c.x, c.y);
-        backdrop.update(0.6f, false);
+        update(backdrop, 0.6f, false);
         ASSERT_EQ(backdrop.motionState, SpaceBackdrop::Still) << c.what;
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(backdrop.layers[i].offsetX, c.shiftX * r * layerFactors[i], 1e-6) << c.what << ", layer " << i;
@@ -95,7 +90,7 @@ TEST_F(SpaceBackdropTest, SwitchingBetweenCalmAndDriftingEasesOverHalfASecond) {
         SpaceBackdrop backdrop;
         const float before = backdrop.angle[2];
         for (const auto& step : c.steps)
-            backdrop.update(step.first, step.second);
+            update(backdrop, step.first, step.second);
         EXPECT_EQ(backdrop.motionState, c.state) << c.what;
         EXPECT_NEAR(backdrop.easeTimer, c.easeTimer, 1e-6) << c.what;
         EXPECT_NEAR(backdrop.layers[1].offsetX, c.shift * r, 1e-6) << c.what;
@@ -105,13 +100,13 @@ TEST_F(SpaceBackdropTest, SwitchingBetweenCalmAndDriftingEasesOverHalfASecond) {
 
 TEST_F(SpaceBackdropTest, AMinuteOfDriftingTurnsSixtyDegreesAndAnglesStayWithinATurn) {
     SpaceBackdrop backdrop;
-    backdrop.update(1.0f, true);
+    update(backdrop, 1.0f, true);
     ASSERT_EQ(backdrop.motionState, SpaceBackdrop::Drifting);
     const float start[4] = {6.2f, -6.2f, 0.0f, 2 * pi - 0.5f};
     for (int i = 0; i < 4; ++i)
         backdrop.angle[i] = start[i];
     for (int frame = 0; frame < 1200; ++frame) {
-        backdrop.update(0.05f, true);
+        update(backdrop, 0.05f, true);
         for (float a : backdrop.angle)
             ASSERT_LE(std::fabs(a), 2 * pi * 1.000001f) << "frame " << frame;
     }
@@ -160,7 +155,7 @@ TEST_F(SpaceBackdropTest, EveryLayerCoversTheWholeScreenAtAnyAngleAndFullShift) 
         data.writePng(name, 8, 8);
     SpaceBackdrop backdrop;
     pointAt(960, 540);
-    backdrop.update(0.6f, false);
+    update(backdrop, 0.6f, false);
     for (float turn : {0.0f, pi / 4, 1.0f, 2.5f}) {
         for (int layer = 0; layer < 4; ++layer) {
             gl.clear();

@@ -1,7 +1,7 @@
 #include "platform/Log.h"
 #include "render/BitmapFont.h"
 #include "render/Coordinates.h"
-#include "render/FontFixture.h"
+#include "support/FontFixture.h"
 #include "render/GraphicsResources.h"
 #include "render/ImageTextStatic.h"
 #include "render/TextLine.h"

@@ -1,3 +1,4 @@
+#include "support/MouseActions.h"
 #include "ui/HudPanel.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ class Probe : public HudComponent {
 public:
     Probe(int probeId, float boxLeft, float boxTop) : id(probeId), left(boxLeft), top(boxTop) {}
     void draw(float, float, float) override { ++draws; }
-    int onMouse(float x, float y, int) override {
+    int onMouse(float x, float y, MouseAction) override {
         ++events;
         return x >= left && x < left + 10 && y <= top && y > top - 10 ? id : 0;
     }
@@ -29,9 +30,9 @@ protected:
     Probe* add(int row, int k) {
         return panel.add(std::make_unique<Probe>(100 * row + k + 1, 10.0f * k, -10.0f * row), row);
     }
-    int move(int row, int k, int action = 0) { return panel.onMouse(10.0f * k + 5, -10.0f * row - 5, action); }
-    int press(int row, int k) { return move(row, k, 1); }
-    int away() { return panel.onMouse(-10000, -10000, 0); }
+    int move(int row, int k, MouseAction action = MouseAction::Move) { return panel.onMouse(10.0f * k + 5, -10.0f * row - 5, action); }
+    int press(int row, int k) { return move(row, k, MouseAction::Press); }
+    int away() { return panel.onMouse(-10000, -10000, MouseAction::Move); }
 
     HudPanel panel{nullptr, HitShape{}};
 };
@@ -88,11 +89,11 @@ TEST_F(HudPanelRulesTest, RowPagesFollowRow1) {
     for (int row = 2; row <= 4; ++row)
         add(row, 0);
     panel.rowPagesFollowRow1 = true;
-    struct Step { const char* what; int row, k, action; int shown; };
+    struct Step { const char* what; int row, k; MouseAction action; int shown; };
     const Step steps[] = {
-        {"pressing item 0 shows row 2", 1, 0, 1, 0},
-        {"hovering item 2 is enough to show row 4", 1, 2, 0, 2},
-        {"with the pointer outside row 1 the selection decides", -1, 0, 0, 0},
+        {"pressing item 0 shows row 2", 1, 0, mouse::press, 0},
+        {"hovering item 2 is enough to show row 4", 1, 2, mouse::move, 2},
+        {"with the pointer outside row 1 the selection decides", -1, 0, mouse::move, 0},
     };
     for (const Step& s : steps) {
         if (s.row < 0)

@@ -2,7 +2,7 @@
 #include "platform/Log.h"
 #include "render/BitmapFont.h"
 #include "render/Coordinates.h"
-#include "render/FontFixture.h"
+#include "support/FontFixture.h"
 #include "render/GraphicsResources.h"
 #include "ui/HudButtonLargeLong.h"
 #include "ui/HudButtonLargeShort.h"
@@ -18,6 +18,7 @@
 #include "ui/HudSlider.h"
 #include "ui/HudTextStatic.h"
 #include "support/GlTestContext.h"
+#include "support/MouseActions.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -55,19 +56,19 @@ TEST_F(HudWidgetTest, ButtonShapesReportTheirIdInside) {
     HudButtonSmall small("AB", 201, "", 18, -2);
     HudButtonPageSelect page("1", 7, 0, 0);
     HudButtonLargeShort shortButton("AB", 1201, "", 0, 0, 1);
-    struct Case { const char* what; HudComponent* button; float x, y; int action; int id; };
+    struct Case { const char* what; HudComponent* button; float x, y; MouseAction action; int id; };
     const Case cases[] = {
-        {"shape origin at (109, -209): dx 31, dy -6 is inside", &large, 140, -215, 1, 101},
-        {"dx 11, dy -6 lies left of the corner cut", &large, 120, -215, 1, 0},
-        {"a move reports the id too", &large, 140, -215, 0, 101},
-        {"a release too", &large, 140, -215, 3, 101},
-        {"past the right end", &large, 109 + 449, -230, 0, 0},
-        {"the small button's margin is 7", &small, 25 + 30, -9 - 20, 1, 201},
-        {"left of the small button's corner cut (21, 0)-(0, -13)", &small, 25 + 5, -9 - 5, 1, 0},
-        {"page button, lower right cut off", &page, 9 + 78, -9 - 64, 1, 0},
-        {"page button middle", &page, 9 + 40, -9 - 30, 1, 7},
-        {"short button", &shortButton, 9 + 150, -9 - 30, 1, 1201},
-        {"short button past its 283 pixels", &shortButton, 9 + 290, -9 - 30, 1, 0},
+        {"shape origin at (109, -209): dx 31, dy -6 is inside", &large, 140, -215, mouse::press, 101},
+        {"dx 11, dy -6 lies left of the corner cut", &large, 120, -215, mouse::press, 0},
+        {"a move reports the id too", &large, 140, -215, mouse::move, 101},
+        {"a release too", &large, 140, -215, mouse::release, 101},
+        {"past the right end", &large, 109 + 449, -230, mouse::move, 0},
+        {"the small button's margin is 7", &small, 25 + 30, -9 - 20, mouse::press, 201},
+        {"left of the small button's corner cut (21, 0)-(0, -13)", &small, 25 + 5, -9 - 5, mouse::press, 0},
+        {"page button, lower right cut off", &page, 9 + 78, -9 - 64, mouse::press, 0},
+        {"page button middle", &page, 9 + 40, -9 - 30, mouse::press, 7},
+        {"short button", &shortButton, 9 + 150, -9 - 30, mouse::press, 1201},
+        {"short button past its 283 pixels", &shortButton, 9 + 290, -9 - 30, mouse::press, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->onMouse(c.x, c.y, c.action), c.id) << c.what;
@@ -90,7 +91,7 @@ TEST_F(HudWidgetTest, ButtonModesAndHilightPictures) {
         std::uint32_t p = gl.pixelAt(300, -240);
         EXPECT_NEAR(static_cast<int>(p >> 24), static_cast<int>(c.pixel >> 24), 2) << c.what;
         EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), static_cast<int>((c.pixel >> 16) & 0xff), 2) << c.what;
-        EXPECT_EQ(button.onMouse(140, -215, 1), c.id) << c.what;
+        EXPECT_EQ(button.onMouse(140, -215, mouse::press), c.id) << c.what;
     }
     EXPECT_FLOAT_EQ(button.caption->offsetX, coords::toGL(88 + 140 + 1)) << "39 pixels centred in (88, 320)";
 }
@@ -134,15 +135,15 @@ TEST_F(HudWidgetTest, SliderFollowsAPressAndADragOnTheTrack) {
     HudSlider slider("", "AB", 1304, 100, -50);
     // Shape origin (109, -59); a knob centre at x maps to (x - 120) / 307.
     const float rowY = -59 - 13;
-    struct Step { const char* what; float x, y; int action; int id; const char* text; };
+    struct Step { const char* what; float x, y; MouseAction action; int id; const char* text; };
     const Step steps[] = {
-        {"hovering changes nothing", 200, rowY, 0, 1304, "100%"},
-        {"a press at the left end gives 0", 110, rowY, 1, 1304, "0%"},
-        {"dragging follows the pointer", 120 + 0.5f * 307, rowY, 2, 1304, "50%"},
-        {"leaving the shape stops following", 120 + 0.8f * 307, 0, 2, 0, "50%"},
-        {"coming back follows again", 120 + 0.7f * 307, rowY, 2, 1304, "70%"},
-        {"a release ends the drag", 120 + 0.7f * 307, rowY, 3, 1304, "70%"},
-        {"after the release a move does nothing", 120 + 0.2f * 307, rowY, 2, 1304, "70%"},
+        {"hovering changes nothing", 200, rowY, mouse::move, 1304, "100%"},
+        {"a press at the left end gives 0", 110, rowY, mouse::press, 1304, "0%"},
+        {"dragging follows the pointer", 120 + 0.5f * 307, rowY, mouse::drag, 1304, "50%"},
+        {"leaving the shape stops following", 120 + 0.8f * 307, 0, mouse::drag, 0, "50%"},
+        {"coming back follows again", 120 + 0.7f * 307, rowY, mouse::drag, 1304, "70%"},
+        {"a release ends the drag", 120 + 0.7f * 307, rowY, mouse::release, 1304, "70%"},
+        {"after the release a move does nothing", 120 + 0.2f * 307, rowY, mouse::drag, 1304, "70%"},
     };
     for (const Step& s : steps) {
         EXPECT_EQ(slider.onMouse(s.x, s.y, s.action), s.id) << s.what;
@@ -168,17 +169,17 @@ TEST_F(HudWidgetTest, VolumeSlidersWriteTheAudioSettings) {
 TEST_F(HudWidgetTest, CheckboxTogglesOnEachPress) {
     HudCheckboxAndLabel box("AB", -100, 1304);
     // Shape origin (56 + 9, -100 - 23), 25 × 25.
-    struct Step { float x, y; int action; int id; bool ticked; };
+    struct Step { float x, y; MouseAction action; int id; bool ticked; };
     const Step steps[] = {
-        {75, -133, 1, 1304, true},  {75, -133, 3, 1304, true}, {75, -133, 0, 1304, true},
-        {75, -133, 1, 1304, false}, {95, -133, 1, 0, false},   {75, -133, 1, 1304, true},
+        {75, -133, mouse::press, 1304, true},  {75, -133, mouse::release, 1304, true}, {75, -133, mouse::move, 1304, true},
+        {75, -133, mouse::press, 1304, false}, {95, -133, mouse::press, 0, false},   {75, -133, mouse::press, 1304, true},
     };
     for (const Step& s : steps) {
         EXPECT_EQ(box.onMouse(s.x, s.y, s.action), s.id);
-        EXPECT_EQ(box.ticked, s.ticked);
+        EXPECT_EQ(box.ticked(), s.ticked);
     }
     box.setMode(2);
-    EXPECT_EQ(box.onMouse(75, -133, 1), 1304) << "the check box reacts whatever the mode";
+    EXPECT_EQ(box.onMouse(75, -133, mouse::press), 1304) << "the check box reacts whatever the mode";
 }
 
 TEST_F(HudWidgetTest, LabelsShowEntriesValuesAndIcons) {
@@ -186,7 +187,7 @@ TEST_F(HudWidgetTest, LabelsShowEntriesValuesAndIcons) {
     EXPECT_EQ(coins.value.text, "2");
     coins.setValue(17);
     EXPECT_EQ(coins.value.text, "17");
-    EXPECT_EQ(coins.onMouse(110, -110, 1), -1);
+    EXPECT_EQ(coins.onMouse(110, -110, mouse::press), -1);
 
     // Plate red over (100..399, -100..-139), icon green at (110..129, -110..-129), tinted
     // with the blue scheme colour (green 0.78).
@@ -246,6 +247,6 @@ TEST_F(HudWidgetTest, PanelQuantitiesAndTitlePage) {
     plain.draw(1);
     EXPECT_EQ(redAt(-200 + 15, -20), 255u) << "the text at the panel origin plus its offset";
     EXPECT_EQ(gl.pixelAt(-200 + 55, -15) & 0x00ff0000u, 0x00ff0000u) << "the image likewise";
-    EXPECT_EQ(text->onMouse(-185, -20, 1), -1);
+    EXPECT_EQ(text->onMouse(-185, -20, mouse::press), -1);
 }
 }

@@ -1,4 +1,4 @@
-#include "render/FontFixture.h"
+#include "support/FontFixture.h"
 
 #include "render/BitmapFont.h"
 #include "support/TestEnvironment.h"

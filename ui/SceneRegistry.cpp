@@ -1,4 +1,4 @@
-#include "app/SceneRegistry.h"
+#include "ui/SceneRegistry.h"
 
 #include "ui/Scene.h"
 

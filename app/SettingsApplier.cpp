@@ -1,0 +1,35 @@
+#include "app/SettingsApplier.h"
+
+#include "app/Window.h"
+#include "menus/SceneSettings.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "starmap/GameRun.h"
+#include "ui/HudSlider.h"
+#include "ui/SceneRegistry.h"
+
+void applySettings() {
+    Settings& settings = Settings::shared();
+    Audio& audio = Audio::shared();
+    auto* settingsScene = static_cast<SceneSettings*>(SceneRegistry::shared().get(SceneId::Settings));
+    SettingsValues used;  // the defaults when the file was not read whole
+    if (settings.settingsLoaded) {
+        used = settings.read;
+        // Kept even without an audio device (applying it to the mixer then does nothing), so
+        // that the next save writes back what the player chose.
+        audio.musicVolume = Audio::clampVolume(used.musicVolume);
+        audio.applyMusicVolume();
+        if (settingsScene && settingsScene->musicSlider)
+            settingsScene->musicSlider->setValue(used.musicVolume);
+        audio.soundVolume = Audio::clampVolume(used.soundVolume);
+        if (settingsScene && settingsScene->soundSlider)
+            settingsScene->soundSlider->setValue(used.soundVolume);
+        GameRun::shared().selectDifficulty(used.difficultyIndex);
+        logLine("Settings were set correctly.");
+    }
+    GameRun::shared().selectMap(used.selectedMapIndex);
+    settings.verticalSync = used.verticalSync;
+    window::setSwapInterval(used.verticalSync ? 1 : 0);
+    settings.frameLimit = used.frameLimit;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class SoundEffect;
+
+// The click of every HUD button, check box and slider ("Button Click.ogg" at volume 0.11),
+// loaded once by the first widget made and shared by all of them.
+SoundEffect& hudClickSound();

@@ -1,0 +1,6 @@
+#include "ui/PointerState.h"
+
+PointerState& PointerState::shared() {
+    static PointerState instance;
+    return instance;
+}
