@@ -20,14 +20,14 @@ std::string findOnPath(const std::string& program) {
 // Double fork: the child starts the opener as a grandchild and ends at once, so it is
 // reaped here straight away and the grandchild belongs to init. Between fork and exec only
 // async-signal-safe calls are made (the audio library runs a thread of its own).
-void openWebPage(const std::string& address) {
+bool openWebPage(const std::string& address) {
     std::string opener = findOnPath("xdg-open");
     if (opener.empty() || address.empty())
-        return;
+        return false;
     char* const arguments[] = {const_cast<char*>(opener.c_str()), const_cast<char*>(address.c_str()), nullptr};
     pid_t child = fork();
     if (child < 0)
-        return;
+        return false;
     if (child == 0) {
         pid_t grandchild = fork();
         if (grandchild == 0) {
@@ -38,4 +38,5 @@ void openWebPage(const std::string& address) {
     }
     int status = 0;
     waitpid(child, &status, 0);
+    return true;
 }

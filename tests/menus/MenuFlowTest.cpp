@@ -32,7 +32,14 @@ Point musicSliderAt(float value) {
     return {settingsPanel.x + 61 + 20 + static_cast<int>(value * 307.0f + 0.5f), settingsPanel.y - 161 - 9 - 13};
 }
 
-void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+// Waits until a file written by another process holds at least one line.
+std::vector<std::string> waitForLines(const std::string& path) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<std::string> lines;
+    while ((lines = readLines(path)).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return lines;
+}
 
 class MenuFlowTest : public ::testing::Test {
 protected:
@@ -49,18 +56,15 @@ protected:
         options.environment = environment;
         game = std::make_unique<GameProcess>(home, options);
         ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
-        pause(200);
     }
     // Clicks and waits for one more log line starting with `line` than there was before.
     void clickAndWait(Point p, const std::string& line) {
         int before = game->logCount(line);
         game->click(p.x, p.y);
         ASSERT_TRUE(game->waitForLogCount(line, before + 1, 20.0)) << "after a click at " << p.x << ", " << p.y;
-        pause(200);
     }
     std::vector<std::string> savedSettings() { return readLines(home.userFolder() + "settings.txt"); }
     void quitFromMainMenu() {
-        pause(300);
         game->click(quitButton.x, quitButton.y);
         EXPECT_EQ(game->waitForExit(), 0);
         EXPECT_EQ(game->logLines().back(), "Reached end of program");
@@ -99,7 +103,6 @@ TEST_F(MenuFlowTest, QuitDoesNotRewriteTheSettingsAndClicksDuringATransitionDoNo
     std::string before = readFile(home.userFolder() + "settings.txt");
     // The second click lands on Quit while the main menu is still fading out: it must not count.
     game->click(settingsButton.x, settingsButton.y);
-    pause(60);
     game->click(quitButton.x, quitButton.y);
     ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Settings\"", 20.0));
     EXPECT_EQ(game->waitForExit(0.5), -1) << "the click during the transition quit the game";
@@ -120,14 +123,12 @@ TEST_F(MenuFlowTest, TheMusicSliderStepsByFivePercentAndSurvivesARestart) {
     clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
     Point from = musicSliderAt(0.35f), to = musicSliderAt(0.62f);
     game->drag(from.x, from.y, to.x, to.y);
-    pause(200);
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     EXPECT_EQ(savedSettings()[1], "0.6");
     quitFromMainMenu();
 
     game = std::make_unique<GameProcess>(home);
     ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
-    pause(200);
     clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     EXPECT_EQ(savedSettings()[1], "0.6");
@@ -147,7 +148,8 @@ TEST_F(MenuFlowTest, VerticalSyncAndTheDisplayModeSwitchFromTheSettingsScreen) {
     game->click(displayModeButton.x, displayModeButton.y);
     ASSERT_TRUE(game->waitForLogLine("Toggled windowed mode to fullscreen.", 20.0));
     game->setWindowed(false);
-    pause(300);
+    // The measurement that follows the toggle comes once the fullscreen window draws again.
+    ASSERT_TRUE(game->waitForLogCount("Vertical Sync = ", 4, 20.0));
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     std::vector<std::string> saved = savedSettings();
     EXPECT_EQ(saved[5], "1") << "fullscreen again";
@@ -180,10 +182,7 @@ TEST_F(MenuFlowTest, OkOnTheFeedbackScreenOpensTheFeedbackPage) {
     startWithSettings("1", "dummy", {"PATH=" + opener + ":" + (path ? path : "/usr/bin:/bin")});
     clickAndWait(feedbackButton, "Finished transitioning in for Scene \"Feedback\"");
     game->click(feedbackOk.x, feedbackOk.y);
-    for (int i = 0; i < 100 && !fileExists(home.path() + "/opened.txt"); ++i)
-        pause(50);
-    pause(100);
-    EXPECT_EQ(readLines(home.path() + "/opened.txt"), std::vector<std::string>{VELMORA_FEEDBACK_PAGE});
+    EXPECT_EQ(waitForLines(home.path() + "/opened.txt"), std::vector<std::string>{VELMORA_FEEDBACK_PAGE});
     clickAndWait(feedbackBack, "Finished transitioning in for Scene \"Main Menu\"");
     quitFromMainMenu();
 }

@@ -24,11 +24,13 @@ protected:
     }
     void TearDown() override { setenv("PATH", previousPath.c_str(), 1); }
     std::string record() const { return home.path() + "/opened.txt"; }
-    std::vector<std::string> waitForRecord() {
-        for (int i = 0; i < 100 && !fileExists(record()); ++i)
+    // The opener runs detached: waits until it has written `count` lines (or ten seconds).
+    std::vector<std::string> waitForRecord(std::size_t count) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::vector<std::string> lines;
+        while ((lines = readLines(record())).size() < count && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return readLines(record());
+        return lines;
     }
 
     TemporaryHome home;
@@ -37,16 +39,21 @@ protected:
 
 TEST_F(WebPageTest, TheAddressReachesTheOpenerAsOneArgumentWithoutAShell) {
     const std::string address = "https://example.org/feedback?a=1&b=$(touch pwned);x y";
-    openWebPage(address);
-    EXPECT_EQ(waitForRecord(), std::vector<std::string>{address});
+    EXPECT_TRUE(openWebPage(address));
+    EXPECT_EQ(waitForRecord(1), std::vector<std::string>{address});
     EXPECT_FALSE(fileExists("pwned"));
     EXPECT_EQ(findOnPath("xdg-open"), home.path() + "/xdg-open");
 }
 
-TEST_F(WebPageTest, WithoutAnOpenerNothingHappens) {
+TEST_F(WebPageTest, WithoutAnOpenerOrAnAddressNothingIsStarted) {
+    EXPECT_FALSE(openWebPage("")) << "an empty address";
     setenv("PATH", "/nonexistent", 1);
-    openWebPage("https://example.org/");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(fileExists(record()));
+    EXPECT_EQ(findOnPath("xdg-open"), "");
+    EXPECT_FALSE(openWebPage("https://example.org/"));
+    setenv("PATH", previousPath.c_str(), 1);
+    // The opener found again records only the later address: nothing earlier was queued.
+    setenv("PATH", (home.path() + ":" + previousPath).c_str(), 1);
+    EXPECT_TRUE(openWebPage("https://example.org/later"));
+    EXPECT_EQ(waitForRecord(1), std::vector<std::string>{"https://example.org/later"});
 }
 }

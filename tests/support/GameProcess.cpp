@@ -222,16 +222,12 @@ void GameProcess::moveTo(int referenceX, int referenceY) {
 
 void GameProcess::click(int referenceX, int referenceY) {
     moveTo(referenceX, referenceY);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     xdotool({"click", "1"});
 }
 
 void GameProcess::drag(int fromX, int fromY, int toX, int toY) {
     moveTo(fromX, fromY);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     xdotool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     moveTo(toX, toY);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     xdotool({"mouseup", "1"});
 }
