@@ -13,6 +13,7 @@
 #include "platform/CloseSignals.h"
 #include "platform/Log.h"
 #include "menus/SceneFeedback.h"
+#include "menus/SceneHelp.h"
 #include "menus/SceneInGameMenu.h"
 #include "menus/SceneLoading.h"
 #include "menus/SceneMainMenu.h"
@@ -89,6 +90,7 @@ void Game::createScenes() {
     scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
     scenes.set(SceneId::Quit, std::make_unique<SceneQuit>());
     scenes.set(SceneId::Surrender, std::make_unique<SceneSurrender>());
+    scenes.set(SceneId::Help, std::make_unique<SceneHelp>());
     scenes.set(SceneId::Feedback, std::make_unique<SceneFeedback>());
     applySettings();
     Cursors::shared().build();

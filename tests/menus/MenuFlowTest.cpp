@@ -76,7 +76,7 @@ protected:
 
 TEST_F(MenuFlowTest, StartsWithTheLoadingScreenAndSettlesOnTheMainMenuWithoutErrors) {
     startWithSettings();
-    for (const char* scene : {"Loading", "Main Menu", "Settings", "In Game Menu", "Quit", "Surrender", "Feedback"})
+    for (const char* scene : {"Loading", "Main Menu", "Settings", "In Game Menu", "Quit", "Surrender", "Help", "Feedback"})
         EXPECT_TRUE(game->logHas(std::string("Finished loading Scene \"") + scene + "\"")) << scene;
     EXPECT_TRUE(game->logHas("Finished transitioning out for Scene \"Loading\""));
     EXPECT_TRUE(game->logHas("Settings were set correctly."));
