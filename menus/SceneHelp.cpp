@@ -2,6 +2,7 @@
 
 #include "menus/GuidePages.h"
 #include "render/ImageHudHelp.h"
+#include "ui/CommandId.h"
 #include "ui/HudButtonLargeShort.h"
 #include "ui/HudButtonPageSelect.h"
 #include "ui/HudColors.h"
@@ -45,7 +46,7 @@ void addSectionLabels(HudPanel& panel) {
                                                            static_cast<float>(sectionLabelX),
                                                            static_cast<float>(section.labelY), 2),
                            labelRow);
-    auto back = std::make_unique<HudButtonLargeShort>("Back", 1501, "Symbol Button Large Back.png", 55.0f, -789.0f, 2);
+    auto back = std::make_unique<HudButtonLargeShort>("Back", cmdGuideBack, "Symbol Button Large Back.png", 55.0f, -789.0f, 2);
     panel.addComponent(std::move(back), labelRow);
 }
 

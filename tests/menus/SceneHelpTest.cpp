@@ -63,13 +63,13 @@ protected:
         return dynamic_cast<HudButton*>(panel().rows[1].components[static_cast<std::size_t>(index)].get());
     }
     // A point 40 pixels into a page button's shape and 30 below its top, in screen pixels.
-    void moveOverPageButton(int index, int action = Scene::Move) {
+    void moveOverPageButton(int index, MouseAction action = MouseAction::Move) {
         HudButton* button = pageButton(index);
         guide->onMouse(static_cast<float>(panelLeft + HudComponent::wholePixels(button->offsetX) + 9 + 40),
                       static_cast<float>(panelTop + HudComponent::wholePixels(button->offsetY) - 9 - 30), action);
     }
     // Over the content area, away from every button.
-    void moveAway() { guide->onMouse(300, 0, Scene::Move); }
+    void moveAway() { guide->onMouse(300, 0, MouseAction::Move); }
     // The pages (0 to 9) whose rows are enabled.
     std::vector<int> shownPages() {
         std::vector<int> shown;
@@ -114,7 +114,7 @@ TEST_F(SceneHelpTest, OnePanelCentredWithTheSectionLabelsAndBack) {
         EXPECT_NE(label->icons[0]->texture, 0u) << titles[i] << " icon";
     }
     // Back: its shape starts 9 pixels inside (55, −789).
-    EXPECT_EQ(guide->onMouse(panelLeft + 64 + 100, panelTop - 798 - 30, Scene::Press), 1501);
+    EXPECT_EQ(guide->onMouse(panelLeft + 64 + 100, panelTop - 798 - 30, MouseAction::Press), 1501);
 }
 
 TEST_F(SceneHelpTest, PageButtonsStandFourToALineUnderTheirSections) {
@@ -187,7 +187,7 @@ TEST_F(SceneHelpTest, OpensOnAboutAndFollowsTheHoveredPageButton) {
     EXPECT_EQ(shownPages(), std::vector<int>{0}) << "back to the selected page";
     EXPECT_EQ(litPageButtons(), std::vector<int>{0});
 
-    moveOverPageButton(8, Scene::Press);  // Combat 5
+    moveOverPageButton(8, MouseAction::Press);  // Combat 5
     EXPECT_EQ(panel().rows[1].selected, 8);
     moveOverPageButton(9);
     EXPECT_EQ(shownPages(), std::vector<int>{9});
@@ -198,7 +198,7 @@ TEST_F(SceneHelpTest, OpensOnAboutAndFollowsTheHoveredPageButton) {
 
 TEST_F(SceneHelpTest, ThePageChosenLastIsShownOnTheNextVisit) {
     runTransition(false);
-    moveOverPageButton(6, Scene::Press);  // Combat 3
+    moveOverPageButton(6, MouseAction::Press);  // Combat 3
     runTransition(true);
     runTransition(false);
     EXPECT_EQ(shownPages(), std::vector<int>{6});
