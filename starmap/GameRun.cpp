@@ -27,3 +27,8 @@ TopHudLabels GameRun::topHudLabels() {
     }
     return labels;
 }
+
+// The star maps are not part of the run yet: no map is played.
+int GameRun::currentMapRegistryIndex() const { return -1; }
+int GameRun::currentMapSizeClass() const { return -1; }
+bool GameRun::currentPointIsExit() const { return false; }

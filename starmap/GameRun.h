@@ -11,6 +11,12 @@ struct GameRun {
     void selectDifficulty(int index);
     // Chooses the star map by its registry index.
     void selectMap(int index);
+    // The registry index of the map being played, or -1 when none is (or it is not in the registry).
+    int currentMapRegistryIndex() const;
+    // The size class of the map being played, or -1 without one.
+    int currentMapSizeClass() const;
+    // Whether the point the round is played for holds the exit.
+    bool currentPointIsExit() const;
     // Shows the difficulty and the counters in the top HUD of the star map and the round.
     void refreshTopHud() const;
     // The names and icons of the difficulty levels, for the top HUD's difficulty label.

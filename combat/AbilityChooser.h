@@ -1,0 +1,31 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "combat/RandomConstrained.h"
+
+class AbilityCatalogue;
+struct Ability;
+
+// Chooses the two turret groups' abilities for each round: fixed tables on the first two
+// maps, otherwise pools by map size (saved in the settings file) broken into pairs of the
+// same and of different abilities, drawn without repeating the last pair. Then it numbers
+// the turrets' activation order, labels them and sets their offsets on the ability clock.
+class AbilityChooser {
+public:
+    using Pair = std::pair<int, int>;
+
+    AbilityChooser();
+
+    // The last step of a round's set-up: gives the turrets of the shared round their
+    // abilities out of the catalogue and logs the choice. groupAbilities receives group 1's and
+    // group 2's ability (or none).
+    void assignAbilities(AbilityCatalogue& catalogue, Ability* groupAbilities[2]);
+
+    bool poolRebuildPending = true;   // set at every new game
+    bool pairsRebuildPending = false; // set at a new game unless the map is Tiny
+    int poolLevel = -1;
+    Pair previousPair{-1, -1};
+    std::vector<Pair> mixedPairs, samePairs;
+    RandomConstrained combatRandom{1, 1, {2, 1}};
+};
