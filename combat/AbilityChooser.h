@@ -7,6 +7,15 @@
 class AbilityCatalogue;
 struct Ability;
 
+// What the choice of a round's abilities depends on: how many rounds the game has played
+// before this one, and the map (its registry index, -1 when there is none or it is not in the
+// registry, and its size class, -1 without a map).
+struct AbilityChoiceContext {
+    int roundsPlayed = 0;
+    int mapRegistryIndex = -1;
+    int mapSizeClass = -1;
+};
+
 // Chooses the two turret groups' abilities for each round: fixed tables on the first two
 // maps, otherwise pools by map size (saved in the settings file) broken into pairs of the
 // same and of different abilities, drawn without repeating the last pair. Then it numbers
@@ -20,7 +29,7 @@ public:
     // The last step of a round's set-up: gives the turrets of the shared round their
     // abilities out of the catalogue and logs the choice. groupAbilities receives group 1's and
     // group 2's ability (or none).
-    void assignAbilities(AbilityCatalogue& catalogue, Ability* groupAbilities[2]);
+    void assignAbilities(AbilityCatalogue& catalogue, const AbilityChoiceContext& context, Ability* groupAbilities[2]);
 
     bool poolRebuildPending = true;   // set at every new game
     bool pairsRebuildPending = false; // set at a new game unless the map is Tiny

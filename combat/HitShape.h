@@ -5,7 +5,7 @@
 
 namespace combat {
 // A convex polygon around a unit for separating-axis tests: its vertices in the unit's own
-// coordinates (GL units), each edge's outward normal and the vertices' projection onto it.
+// coordinates (GL units), each edge's normal and the vertices' projection onto it.
 // Named apart from the HUD's hit shape by its namespace.
 class HitShape {
 public:

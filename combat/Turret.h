@@ -1,9 +1,8 @@
 #pragma once
+#include "combat/Ability.h"
 #include "combat/Ship.h"
 #include "combat/Unit.h"
 #include "render/TextLine.h"
-
-struct Ability;
 
 // One of the station's eight gun turrets, four of group 1 on the upper rim and four of group 2
 // on the lower. It picks a ship, turns to it and fires homing orbs in bursts of two; ship
@@ -33,10 +32,11 @@ public:
     // Whether some ship with hit points is strictly inside the attack circle.
     static bool anyShipInsideCircle();
     // Whether its ability is of that kind and active now.
-    bool abilityActiveOfKind(int kind) const;
+    bool abilityActiveOfKind(AbilityKind kind) const;
 
     int destroyedBase = 0;  // which of the three wreck pictures
     TextLine orderLabel;
+    bool labelVisible = false;  // shown while the turret carries an ability
     float retargetDelay = 0.0f;
     float burstTimer = 0.0f, shotTimer = 0.0f;
     int shotsLeft = shotsPerBurst;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/Vec2.h"
 #include "render/ImageRect.h"
@@ -34,6 +35,9 @@ public:
     void updateUnit(float dt, bool stunned);
     // The grey bar and the red or blue fill above the unit, while it has hit points.
     void drawHealthBar(float alpha, HealthBarFill fill, float lengthScale, float yOffset);
+
+    // "Explosion 5.png" to "Explosion 15.png": the frames of every explosion.
+    static std::vector<std::string> explosionFrameNames();
 
     // Adds to the hit points (a negative amount hurts); never above maxHp.
     void changeHp(float amount);

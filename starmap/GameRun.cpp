@@ -28,6 +28,8 @@ TopHudLabels GameRun::topHudLabels() {
     return labels;
 }
 
+const DifficultyLevel& GameRun::level() const { return DifficultyLevel::at(difficultyIndex); }
+
 // The star maps are not part of the run yet: no map is played.
 int GameRun::currentMapRegistryIndex() const { return -1; }
 int GameRun::currentMapSizeClass() const { return -1; }

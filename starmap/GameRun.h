@@ -1,5 +1,6 @@
 #pragma once
 
+struct DifficultyLevel;
 struct TopHudLabels;
 
 // The state of the player's run across the star map: the chosen difficulty and map, and the
@@ -11,6 +12,8 @@ struct GameRun {
     void selectDifficulty(int index);
     // Chooses the star map by its registry index.
     void selectMap(int index);
+    // The current level's row of the difficulty table (its fallback row outside 0 to 10).
+    const DifficultyLevel& level() const;
     // The registry index of the map being played, or -1 when none is (or it is not in the registry).
     int currentMapRegistryIndex() const;
     // The size class of the map being played, or -1 without one.
