@@ -1,5 +1,8 @@
 #pragma once
 
+class StarMap;
+class StarMapPoint;
+
 // The state of the player's run across the star map: the chosen difficulty and map, and the
 // counters of the game in progress. One instance, shared by set-up, navigation and combat.
 struct GameRun {
@@ -10,6 +13,8 @@ struct GameRun {
     // Chooses the star map by its registry index.
     void selectMap(int index);
 
+    StarMap* currentMap = nullptr;        // the map being played, one of the registry's
+    StarMapPoint* currentPoint = nullptr;  // the point entered for the current round, or none
     int difficultyIndex = 0;
     int selectedMapIndex = 0;
     float turretDamageScale = 0.5714286f;  // the current level's, read by the combat round
