@@ -22,6 +22,7 @@
 #include "render/BitmapFont.h"
 #include "render/GraphicsResources.h"
 #include "render/PngLoader.h"
+#include "starmap/StarMapRegistry.h"
 #include "ui/Scene.h"
 
 #include <glad/gl.h>
@@ -74,6 +75,7 @@ void Game::createScenes() {
     scenes.activeScene = scenes.get(SceneId::Loading);
     drawFrame();
     drawFrame();
+    StarMapRegistry::shared().build();
     scenes.set(SceneId::MainMenu, std::make_unique<SceneMainMenu>());
     scenes.set(SceneId::Settings, std::make_unique<SceneSettings>());
     scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
@@ -135,6 +137,7 @@ void Game::drawFrame() {
 void Game::shutdown() {
     logLine("Main game loop stopped");
     glDisable(GL_BLEND);
+    StarMapRegistry::shared().release();
     deleteFonts();
     logLine("Fonts deleted");
     GraphicsResources::shared().deleteAll();
