@@ -25,6 +25,7 @@
 #include "render/GraphicsResources.h"
 #include "render/PngLoader.h"
 #include "starmap/GameRun.h"
+#include "starmap/StarMapRegistry.h"
 #include "ui/Scene.h"
 #include "ui/SceneRegistry.h"
 #include "ui/SystemCursor.h"
@@ -85,6 +86,7 @@ void Game::createScenes() {
     scenes.activeScene = scenes.get(SceneId::Loading);
     drawFrame();
     drawFrame();
+    StarMapRegistry::shared().build();
     scenes.set(SceneId::MainMenu, std::make_unique<SceneMainMenu>());
     scenes.set(SceneId::Settings, std::make_unique<SceneSettings>());
     scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
@@ -147,6 +149,7 @@ void Game::drawFrame() {
 void Game::shutdown() {
     logLine("Main game loop stopped");
     glDisable(GL_BLEND);
+    StarMapRegistry::shared().release();
     deleteFonts();
     logLine("Fonts deleted");
     GraphicsResources::shared().deleteAll();

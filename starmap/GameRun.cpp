@@ -1,6 +1,7 @@
 #include "starmap/GameRun.h"
 
 #include "starmap/DifficultyLevel.h"
+#include "starmap/StarMapRegistry.h"
 #include "ui/SceneWithTopHud.h"
 
 GameRun& GameRun::shared() {
@@ -30,7 +31,14 @@ TopHudLabels GameRun::topHudLabels() {
 
 const DifficultyLevel& GameRun::level() const { return DifficultyLevel::at(difficultyIndex); }
 
-// The star maps are not part of the run yet: no map is played.
-int GameRun::currentMapRegistryIndex() const { return -1; }
-int GameRun::currentMapSizeClass() const { return -1; }
-bool GameRun::currentPointIsExit() const { return false; }
+int GameRun::currentMapRegistryIndex() const {
+    const StarMapRegistry& registry = StarMapRegistry::shared();
+    for (int i = 0; currentMap && i < registry.count(); ++i)
+        if (registry.map(i) == currentMap)
+            return i;
+    return -1;
+}
+
+int GameRun::currentMapSizeClass() const { return currentMap ? static_cast<int>(currentMap->sizeClass()) : -1; }
+
+bool GameRun::currentPointIsExit() const { return currentPoint && currentPoint->content == PointContent::Exit; }

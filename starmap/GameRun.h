@@ -1,6 +1,8 @@
 #pragma once
 
 struct DifficultyLevel;
+class StarMap;
+class StarMapPoint;
 struct TopHudLabels;
 
 // The state of the player's run across the star map: the chosen difficulty and map, and the
@@ -25,6 +27,8 @@ struct GameRun {
     // The names and icons of the difficulty levels, for the top HUD's difficulty label.
     static TopHudLabels topHudLabels();
 
+    StarMap* currentMap = nullptr;        // the map being played, one of the registry's
+    StarMapPoint* currentPoint = nullptr;  // the point entered for the current round, or none
     int difficultyIndex = 0;
     int selectedMapIndex = 0;
     float turretDamageScale = 0.5714286f;  // the current level's, read by the combat round
