@@ -8,6 +8,8 @@
 #include "app/SettingsApplier.h"
 #include "ui/SceneRegistry.h"
 #include "app/Window.h"
+#include "combat/CombatPictures.h"
+#include "combat/SceneCombat.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/CloseSignals.h"
@@ -92,6 +94,7 @@ void Game::createScenes() {
     scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
     scenes.set(SceneId::Quit, std::make_unique<SceneQuit>());
     scenes.set(SceneId::Surrender, std::make_unique<SceneSurrender>());
+    scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
     scenes.set(SceneId::Help, std::make_unique<SceneHelp>());
     scenes.set(SceneId::Feedback, std::make_unique<SceneFeedback>());
     applySettings();
@@ -152,6 +155,7 @@ void Game::shutdown() {
     StarMapRegistry::shared().release();
     deleteFonts();
     logLine("Fonts deleted");
+    CombatPictures::release();
     GraphicsResources::shared().deleteAll();
     Audio& audio = Audio::shared();
     if (audio.ready()) {

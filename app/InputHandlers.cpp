@@ -4,7 +4,9 @@
 #include "app/CommandHandler.h"
 #include "ui/SceneRegistry.h"
 #include "app/Window.h"
+#include "combat/SceneCombat.h"
 #include "platform/Log.h"
+#include "tutorial/TutorialState.h"
 #include "ui/PointerState.h"
 #include "ui/Scene.h"
 
@@ -12,6 +14,24 @@
 
 namespace {
 const int maxLoggedErrors = 5;
+
+// The tutorial's gate for a key (its value 1, 2, 3 or 4 for Q): without a running tutorial
+// every key acts; with one, only the key the shown step asks for (which moves the tutorial
+// on) or any key during free play.
+bool tutorialAcceptsKey(int keyValue) {
+    TutorialState& tutorial = TutorialState::shared();
+    if (!tutorial.tutorialRunning)
+        return true;
+    const TutorialStep* step = tutorial.currentStep();
+    if (!step || step->state != StepState::Shown)
+        return false;
+    if (step->task == freePlayTask)
+        return true;
+    if (step->task != keyValue)
+        return false;
+    advanceTutorial();
+    return true;
+}
 }
 
 namespace input {
@@ -25,8 +45,20 @@ void onGlfwError(int, const char* description) {
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { window::refreshViewport(width, height); }
 
-// The unit keys act on the combat scene; until it exists they do nothing.
-void onKey(GLFWwindow*, int, int, int, int) {}
+// The unit keys act on the combat scene whatever scene is current. While a tutorial runs, a
+// key counts only when the step on screen asks for it (or for free play).
+void onKey(GLFWwindow*, int key, int, int action, int) {
+    auto* combat = static_cast<SceneCombat*>(SceneRegistry::shared().get(SceneId::Combat));
+    if (action != GLFW_PRESS || !combat)
+        return;
+    const int keyValue = key == GLFW_KEY_1 ? 1 : key == GLFW_KEY_2 ? 2 : key == GLFW_KEY_3 ? 3 : key == GLFW_KEY_Q ? 4 : 0;
+    if (keyValue == 0 || !tutorialAcceptsKey(keyValue))
+        return;
+    if (keyValue == 4)
+        combat->stopSelected();
+    else
+        combat->selectGroup(keyValue);
+}
 
 void onCursorPos(GLFWwindow*, double x, double y) {
     const Viewport& viewport = AppState::shared().viewport;

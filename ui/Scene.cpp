@@ -66,7 +66,9 @@ void Scene::startTransition(int index, int state) {
     transitionState = state;
     currentStep = nullptr;
     stepElapsed = 0.0f;
-    update(0.0f);
+    // Only the transition part, so that the first step's values hold from the first frame: a
+    // scene's own update (a combat round's frame) never runs nested inside a scene change.
+    Scene::update(0.0f);
 }
 
 void Scene::startTransitionIn(int index) { startTransition(index, In); }
