@@ -65,8 +65,9 @@ void ImageTextStatic::build(int fontSize, const std::string& text) {
     textWidth = layout.textWidth;
     quadCount = layout.quadCount;
     lineCount = layout.lineCount;
-    GraphicsResources::shared().createQuadBuffers(*this, layout.vertices.data(), static_cast<int>(layout.vertices.size()),
-                                                  layout.indices.data(), static_cast<int>(layout.indices.size()));
+    GraphicsResources::shared().createQuadBuffers(*this, layout.vertices.data(),
+                                                  static_cast<int>(layout.vertices.size()), layout.indices.data(),
+                                                  static_cast<int>(layout.indices.size()));
 }
 
 void ImageTextStatic::draw(float x, float y, float alpha) {

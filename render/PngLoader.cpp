@@ -24,8 +24,8 @@ PngImage failed(PngFailure failure, unsigned decodeError = 0) {
     return image;
 }
 
-// Whether a padded picture of these sides can be held: each side fits in 32 bits and the
-// byte count in memory's size type.
+// Whether a padded picture of these sides can be held: each side at most 2^31, so that it
+// fits the size fields and GL's sizes, and the byte count within memory's size type.
 bool paddedSizeFits(std::uint64_t paddedWidth, std::uint64_t paddedHeight) {
     const std::uint64_t sideLimit = std::uint64_t(1) << 31;
     if (paddedWidth > sideLimit || paddedHeight > sideLimit)

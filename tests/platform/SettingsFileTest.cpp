@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileReadTest, ::testing::Values(
     ReadCase{"a volume beyond the float range", withVolumeAndDifficulty("1e999"), false, 1.0f, 0, true, 0, {}},
     ReadCase{"a hex float volume", withVolumeAndDifficulty("0x1p-1"), false, 1.0f, 0, true, 0, {}},
     ReadCase{"a volume in exponent form", withVolumeAndDifficulty(" -2.5E-1x"), true, -0.25f, 3, false, 0, {}},
-    ReadCase{"a volume too small for a float reads as 0", withVolumeAndDifficulty("1e-50"), true, 0.0f, 3, false, 0, {}},
+    ReadCase{"a volume too small for a float is 0", withVolumeAndDifficulty("1e-50"), true, 0.0f, 3, false, 0, {}},
     ReadCase{"a hex integer reads its leading 0", withVolumeAndDifficulty("0.5", "0x1F"), true, 0.5f, 0, false, 0, {}},
     ReadCase{"header without a dot", "Velmora Settings File\n1\n", false, 1.0f, 0, true, 0, {}},
     ReadCase{"empty file", "", false, 1.0f, 0, true, 0, {}}),

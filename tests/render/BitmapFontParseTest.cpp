@@ -128,8 +128,8 @@ TEST(BitmapFontParseTest, GarbledNumbersGiveBoundedMetrics) {
          4, 4, (2147483647.0f + 2147483648.0f) / 2147483647.0f},
     };
     for (const Case& c : cases) {
-        BitmapFont font = parsed(std::string("padding=") + c.padding + " scaleW=64 scaleH=2147483647 chars 1 char id=65 " +
-                                 c.record);
+        BitmapFont font =
+            parsed(std::string("padding=") + c.padding + " scaleW=64 scaleH=2147483647 chars 1 char id=65 " + c.record);
         const Glyph* a = font.glyph('A');
         ASSERT_NE(a, nullptr) << c.what;
         EXPECT_EQ(a->advance, c.advance) << c.what;

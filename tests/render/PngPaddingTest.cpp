@@ -118,9 +118,8 @@ TEST(PngLoaderTest, LoadsFromTheDataFolderAndLogsFailures) {
     EXPECT_TRUE(has("ERROR: LodePNG error filename = \"Missing.png\" error = "));
     EXPECT_TRUE(has("ERROR: LodePNG error filename = \"Broken.png\" error = "));
     EXPECT_TRUE(has("ERROR: Tried to load a texure with no filename"));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "ERROR: LodePNG error filename = \"Huge.png\" error = picture too large"),
-              lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "ERROR: LodePNG error filename = \"Wide.png\" error = picture too large"),
-              lines.end());
+    auto hasLine = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(hasLine("ERROR: LodePNG error filename = \"Huge.png\" error = picture too large"));
+    EXPECT_TRUE(hasLine("ERROR: LodePNG error filename = \"Wide.png\" error = picture too large"));
 }
 }
