@@ -2,8 +2,10 @@
 
 #include "platform/BuildConfig.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -20,12 +22,54 @@ bool SettingsFile::parseInt(const std::string& text, int& value) {
     return true;
 }
 
+namespace {
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::size_t skipDigits(const char* text, std::size_t i) {
+    while (isDigit(text[i]))
+        ++i;
+    return i;
+}
+
+// Length of the decimal number at the start of text: digits with an optional "." and an
+// optional exponent, as the standard stream input reads a float. Hex floats, "nan" and "inf",
+// which strtof would also take, are not numbers of the file format and give 0.
+std::size_t decimalNumberLength(const char* text) {
+    std::size_t i = (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    std::size_t mantissaStart = i;
+    i = skipDigits(text, i);
+    bool hexPrefix = i == mantissaStart + 1 && text[mantissaStart] == '0' && (text[i] == 'x' || text[i] == 'X');
+    std::size_t digits = i - mantissaStart;
+    if (text[i] == '.') {
+        std::size_t fractionStart = i + 1;
+        i = skipDigits(text, fractionStart);
+        digits += i - fractionStart;
+    }
+    if (hexPrefix || digits == 0)
+        return 0;
+    if (text[i] == 'e' || text[i] == 'E') {
+        std::size_t exponent = i + 1;
+        if (text[exponent] == '+' || text[exponent] == '-')
+            ++exponent;
+        if (isDigit(text[exponent]))
+            i = skipDigits(text, exponent);
+    }
+    return i;
+}
+}
+
 bool SettingsFile::parseFloat(const std::string& text, float& value) {
     const char* start = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    float parsed = std::strtof(start, &end);
-    if (end == start || errno == ERANGE)
+    while (std::isspace(static_cast<unsigned char>(*start)))
+        ++start;
+    std::size_t length = decimalNumberLength(start);
+    if (length == 0)
+        return false;
+    // Only the number itself reaches strtof, so it cannot read on into another form.
+    std::string number(start, length);
+    float parsed = std::strtof(number.c_str(), nullptr);
+    // Too large for a float is an error; too small to hold reads as the nearest float (0).
+    if (!std::isfinite(parsed))
         return false;
     value = parsed;
     return true;

@@ -34,7 +34,8 @@ public:
     // Integer in the C stream form: optional blanks and sign, digits, anything after them
     // ignored. False for no digits or a value outside 32 bits.
     static bool parseInt(const std::string& text, int& value);
-    // Float in the same way, with the decimal and exponent forms.
+    // Float in the same way, with the decimal and exponent forms only (no hex, "nan" or
+    // "inf"); false for a value beyond the float range.
     static bool parseFloat(const std::string& text, float& value);
 
     // "0,14,17" for the list; empty text for an empty list.

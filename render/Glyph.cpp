@@ -17,11 +17,19 @@ Glyph::Glyph(const std::int32_t numbers[8], std::int32_t textureWidth, std::int3
         uExtent = static_cast<float>(width) / static_cast<float>(textureWidth);
     }
     if (textureHeight > 0) {
-        v = static_cast<float>(textureHeight - y) / static_cast<float>(textureHeight);
+        v = static_cast<float>(std::int64_t(textureHeight) - y) / static_cast<float>(textureHeight);
         vExtent = static_cast<float>(height) / static_cast<float>(textureHeight);
     }
-    advance = xadvance - padding[2];
-    innerWidth = width - padding[0] - padding[2];
+    advance = clampMetric(std::int64_t(xadvance) - padding[2]);
+    innerWidth = clampMetric(std::int64_t(width) - padding[0] - padding[2]);
+}
+
+std::int32_t Glyph::clampMetric(std::int64_t pixels) {
+    if (pixels > metricLimit)
+        return metricLimit;
+    if (pixels < -metricLimit)
+        return -metricLimit;
+    return static_cast<std::int32_t>(pixels);
 }
 
 void Glyph::corners(float penX, float penY, float vertices[16]) const {

@@ -11,6 +11,12 @@ struct Glyph {
     Glyph(const std::int32_t numbers[8], std::int32_t textureWidth, std::int32_t textureHeight,
           const std::int32_t padding[4]);
 
+    // Every width of text, from a glyph's advance to a whole text, is kept within ±metricLimit
+    // reference pixels (thousands of screens wide), whatever a garbled font description holds,
+    // so that sums of them and margins added by their users cannot overflow.
+    static constexpr std::int32_t metricLimit = 1 << 24;
+    static std::int32_t clampMetric(std::int64_t pixels);
+
     // The four corners (x, y, u, v) relative to a pen at (penX, penY) GL units, in the quad
     // order top-right, bottom-right, bottom-left, top-left. The pen is the top of the line.
     void corners(float penX, float penY, float vertices[16]) const;

@@ -14,6 +14,16 @@ GraphicsResources& GraphicsResources::shared() {
     return instance;
 }
 
+namespace {
+// The context's largest texture side, so that a picture GL would refuse is refused before it
+// is decoded; the loader's own limit when the context does not say.
+unsigned maxTextureSide() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side > 0 ? static_cast<unsigned>(side) : pngDefaultMaxSide;
+}
+}
+
 void GraphicsResources::getTexture(Image& image, const std::string& name) {
     for (const TextureRecord& record : textureList) {
         if (record.name != name)
@@ -25,7 +35,7 @@ void GraphicsResources::getTexture(Image& image, const std::string& name) {
         image.vScale = record.vScale;
         return;
     }
-    PngImage png = loadPng(name, true);
+    PngImage png = loadPng(name, true, maxTextureSide());
     if (png.pixels.empty())
         return;
     GLuint texture = 0;

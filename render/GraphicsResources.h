@@ -37,7 +37,8 @@ public:
     static GraphicsResources& shared();
 
     // Gives the image the texture of the PNG "name", loading it on first use; on failure the
-    // image is left as it was (texture 0 draws nothing) and a later request tries again.
+    // image is left as it was (texture 0 draws nothing) and a later request tries again. A
+    // picture whose padded side exceeds the context's GL_MAX_TEXTURE_SIZE is refused unread.
     void getTexture(Image& image, const std::string& name);
     // Gives the image the program of the source, creating it on first use; a program that
     // failed once is never tried again.

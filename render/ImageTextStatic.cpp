@@ -6,7 +6,6 @@
 #include "render/ShaderSource.h"
 
 #include <algorithm>
-#include <vector>
 
 ImageTextStatic::ImageTextStatic(int fontSize, const std::string& text, float xOffsetPx, float yOffsetPx, Color tint) {
     offsetX = coords::toGL(xOffsetPx);
@@ -19,46 +18,56 @@ ImageTextStatic::ImageTextStatic(int fontSize, const std::string& text, float xO
     build(fontSize, text);
 }
 
-void ImageTextStatic::build(int fontSize, const std::string& text) {
-    BitmapFont* font = getFont(fontSize);
-    if (!font)
-        return;
-    std::vector<float> vertices;
-    std::vector<std::uint32_t> indices;
+ImageTextStatic::Layout ImageTextStatic::layOut(const BitmapFont& font, const std::string& text) {
+    Layout layout;
     float penX = 0.0f, penY = 0.0f;
     // w is the line's width up to the previous character's pen position; that character's
     // advance a and drawn width iw are added once the next character (or the line's end) shows
-    // whether it was the last.
-    std::int32_t w = 0, a = 0, iw = 0;
+    // whether it was the last. w is kept in 64 bits: each advance is bounded, so it cannot
+    // overflow, and the widths are bounded again when they are kept.
+    std::int64_t w = 0;
+    std::int32_t a = 0, iw = 0;
     for (char c : text) {
         if (c == '\n') {
-            textWidth = std::max(textWidth, w + iw);
+            layout.textWidth = std::max(layout.textWidth, Glyph::clampMetric(w + iw));
             penX = 0.0f;
-            penY -= coords::toGL(static_cast<float>(font->size));
+            penY -= coords::toGL(static_cast<float>(font.size));
             w = a = iw = 0;
-            ++lineCount;
+            ++layout.lineCount;
             continue;
         }
         w += a;
         penX += coords::toGL(static_cast<float>(a));
-        const Glyph* g = font->glyph(static_cast<signed char>(c));
+        const Glyph* g = font.glyph(static_cast<signed char>(c));
         if (!g) {
             a = iw = 0;
             continue;
         }
         float corners[16];
         g->corners(penX, penY, corners);
-        vertices.insert(vertices.end(), corners, corners + 16);
-        std::uint32_t first = static_cast<std::uint32_t>(quadCount) * 4;
+        layout.vertices.insert(layout.vertices.end(), corners, corners + 16);
+        std::uint32_t first = static_cast<std::uint32_t>(layout.quadCount) * 4;
         for (std::uint32_t index : {0u, 1u, 3u, 1u, 2u, 3u})
-            indices.push_back(first + index);
-        ++quadCount;
+            layout.indices.push_back(first + index);
+        ++layout.quadCount;
         a = g->advance;
         iw = g->innerWidth;
     }
-    textWidth = std::max(textWidth, w + iw);
-    GraphicsResources::shared().createQuadBuffers(*this, vertices.data(), static_cast<int>(vertices.size()),
-                                                  indices.data(), static_cast<int>(indices.size()));
+    layout.textWidth = std::max(layout.textWidth, Glyph::clampMetric(w + iw));
+    return layout;
+}
+
+void ImageTextStatic::build(int fontSize, const std::string& text) {
+    BitmapFont* font = getFont(fontSize);
+    if (!font)
+        return;
+    Layout layout = layOut(*font, text);
+    textWidth = layout.textWidth;
+    quadCount = layout.quadCount;
+    lineCount = layout.lineCount;
+    GraphicsResources::shared().createQuadBuffers(*this, layout.vertices.data(),
+                                                  static_cast<int>(layout.vertices.size()), layout.indices.data(),
+                                                  static_cast<int>(layout.indices.size()));
 }
 
 void ImageTextStatic::draw(float x, float y, float alpha) {

@@ -5,48 +5,124 @@
 
 #include <cstring>
 #include <lodepng.h>
+#include <new>
+#include <stdexcept>
 
-unsigned nextPowerOfTwo(unsigned side) {
-    unsigned power = 1;
-    while (power < side)
+std::uint64_t nextPowerOfTwo(std::uint64_t side) {
+    const std::uint64_t largest = std::uint64_t(1) << 63;
+    std::uint64_t power = 1;
+    while (power < side && power < largest)
         power <<= 1;
     return power;
 }
 
+namespace {
+PngImage failed(PngFailure failure, unsigned decodeError = 0) {
+    PngImage image;
+    image.failure = failure;
+    image.decodeError = decodeError;
+    return image;
+}
+
+// Whether a padded picture of these sides can be held: each side at most 2^31, so that it
+// fits the size fields and GL's sizes, and the byte count within memory's size type.
+bool paddedSizeFits(std::uint64_t paddedWidth, std::uint64_t paddedHeight) {
+    const std::uint64_t sideLimit = std::uint64_t(1) << 31;
+    if (paddedWidth > sideLimit || paddedHeight > sideLimit)
+        return false;
+    return paddedWidth * paddedHeight <= static_cast<std::uint64_t>(SIZE_MAX) / 4;
+}
+
+PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool flipRows, unsigned maxSide) {
+    unsigned width = 0, height = 0;
+    LodePNGState state;
+    lodepng_state_init(&state);
+    unsigned error = lodepng_inspect(&width, &height, &state, bytes, size);
+    lodepng_state_cleanup(&state);
+    if (error)
+        return failed(PngFailure::Decode, error);
+    if (width == 0 || height == 0)
+        return failed(PngFailure::ZeroSize);
+    if (nextPowerOfTwo(width) > maxSide || nextPowerOfTwo(height) > maxSide)
+        return failed(PngFailure::TooLarge);
+    std::vector<unsigned char> rgba;
+    error = lodepng::decode(rgba, width, height, bytes, size, LCT_RGBA, 8);
+    if (error)
+        return failed(PngFailure::Decode, error);
+    return padToPowerOfTwo(rgba, width, height, flipRows);
+}
+
+void logFailure(const std::string& name, const PngImage& image) {
+    switch (image.failure) {
+    case PngFailure::None:
+        break;
+    case PngFailure::Decode:
+        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", lodepng_error_text(image.decodeError));
+        break;
+    case PngFailure::ZeroSize:
+        logLine("ERROR: LodePNG error one or more dimensions of the image are 0 filename = ", quoted(name));
+        break;
+    case PngFailure::TooLarge:
+        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = picture too large");
+        break;
+    case PngFailure::OutOfMemory:
+        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = out of memory");
+        break;
+    }
+}
+}
+
 PngImage padToPowerOfTwo(const std::vector<std::uint8_t>& rgba, unsigned width, unsigned height, bool flipRows) {
+    const std::uint64_t paddedWidth = nextPowerOfTwo(width), paddedHeight = nextPowerOfTwo(height);
+    if (!paddedSizeFits(paddedWidth, paddedHeight))
+        return failed(PngFailure::TooLarge);
+    if (width == 0 || height == 0)
+        return failed(PngFailure::ZeroSize);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    if (rgba.size() / 4 / width < height)
+        return failed(PngFailure::Decode);
     PngImage image;
     image.width = width;
     image.height = height;
-    image.paddedWidth = nextPowerOfTwo(width);
-    image.paddedHeight = nextPowerOfTwo(height);
-    image.uScale = static_cast<float>(width) / static_cast<float>(image.paddedWidth);
-    image.vScale = static_cast<float>(height) / static_cast<float>(image.paddedHeight);
-    image.pixels.assign(static_cast<std::size_t>(image.paddedWidth) * image.paddedHeight * 4, 0);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t paddedRowBytes = static_cast<std::size_t>(image.paddedWidth) * 4;
+    image.paddedWidth = static_cast<unsigned>(paddedWidth);
+    image.paddedHeight = static_cast<unsigned>(paddedHeight);
+    image.uScale = static_cast<float>(width) / static_cast<float>(paddedWidth);
+    image.vScale = static_cast<float>(height) / static_cast<float>(paddedHeight);
+    image.pixels.assign(static_cast<std::size_t>(paddedWidth * paddedHeight * 4), 0);
+    const std::size_t paddedRowBytes = static_cast<std::size_t>(paddedWidth) * 4;
     for (unsigned y = 0; y < height; ++y) {
-        unsigned targetRow = flipRows ? height - 1 - y : y;
+        std::size_t targetRow = flipRows ? height - 1 - y : y;
         std::memcpy(&image.pixels[targetRow * paddedRowBytes], &rgba[y * rowBytes], rowBytes);
     }
     return image;
 }
 
-PngImage loadPng(const std::string& name, bool flipRows) {
+PngImage decodePng(const unsigned char* bytes, std::size_t size, bool flipRows, unsigned maxSide) {
+    try {
+        return decodeWithinLimit(bytes, size, flipRows, maxSide);
+    } catch (const std::bad_alloc&) {
+        return failed(PngFailure::OutOfMemory);
+    } catch (const std::length_error&) {
+        return failed(PngFailure::OutOfMemory);
+    }
+}
+
+PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide) {
     if (name.empty()) {
         logLine("ERROR: Tried to load a texure with no filename");
         return PngImage();
     }
     std::string path = dataPath(DataFolder::Images, name);
-    std::vector<unsigned char> rgba;
-    unsigned width = 0, height = 0;
-    unsigned error = lodepng::decode(rgba, width, height, path, LCT_RGBA, 8);
-    if (error) {
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", lodepng_error_text(error));
-        return PngImage();
+    PngImage image;
+    try {
+        std::vector<unsigned char> file;
+        unsigned error = lodepng::load_file(file, path);
+        image = error ? failed(PngFailure::Decode, error) : decodePng(file.data(), file.size(), flipRows, maxSide);
+    } catch (const std::bad_alloc&) {
+        image = failed(PngFailure::OutOfMemory);
+    } catch (const std::length_error&) {
+        image = failed(PngFailure::OutOfMemory);
     }
-    if (width == 0 || height == 0) {
-        logLine("ERROR: LodePNG error one or more dimensions of the image are 0 filename = ", quoted(name));
-        return PngImage();
-    }
-    return padToPowerOfTwo(rgba, width, height, flipRows);
+    logFailure(name, image);
+    return image;
 }

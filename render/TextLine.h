@@ -14,6 +14,9 @@ public:
     // Offsets in reference pixels; the font is the one of that nominal size, or none.
     TextLine(int fontSize, const std::string& text, float xOffsetPx, float yOffsetPx, Color color);
 
+    // The width of a text in reference pixels: the advances of every character but the last,
+    // plus the last one's drawn width; 0 for an empty text. Needs no GL.
+    static std::int32_t measure(const BitmapFont& font, const std::string& text);
     // Stores the text and measures it; a centred line then places itself in its box.
     void setText(const std::string& text);
     // Draws at (x, y) GL units, the pen starting at the top left of the line.

@@ -36,8 +36,9 @@ HudSlider::HudSlider(const std::string& symbolName, const std::string& captionTe
 }
 
 void HudSlider::setValue(float v) {
-    value = std::round(v / 0.05f) * 0.05f;
-    value = value < 0 ? 0 : (value > 1 ? 1 : value);
+    // Clamped after rounding, and a value that is not a number becomes 0, so the percentage
+    // and the mixer volume below never convert a non-finite float to an integer.
+    value = Audio::clampVolume(std::round(v / 0.05f) * 0.05f);
     percentage.setText(std::to_string(static_cast<int>(std::round(value * 100))) + "%");
     knobOffset = coords::toGL(trackLength * value);
     if (fillNormal.sourceWidth > 0)

@@ -1,12 +1,13 @@
 #include "platform/SettingsFile.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 struct ReadCase {
     const char* what;
-    const char* text;
+    std::string text;
     bool complete;
     float musicVolume;
     int difficultyIndex;
@@ -16,6 +17,8 @@ struct ReadCase {
 };
 
 const char* const header = "Velmora Settings File  Version 1.0.1\n";
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
 
 class SettingsFileReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -42,6 +45,11 @@ const std::string garbledVolume = std::string(header) + "loud\n1\n3\n0\n0\n1\n0\
 const std::string garbledDisplay = std::string(header) + "0.5\n1\n3\n0\n0\nyes\n0\n0\n\n";
 const std::string hugeNumber = std::string(header) + "0.5\n1\n99999999999\n0\n0\n1\n0\n0\n\n";
 
+// A whole file with the given music volume and difficulty lines.
+std::string withVolumeAndDifficulty(const char* volume, const char* difficulty = "3") {
+    return std::string(header) + volume + "\n1\n" + difficulty + "\n0\n0\n1\n0\n0\n\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, SettingsFileReadTest, ::testing::Values(
     ReadCase{"all ten lines", full.c_str(), true, 0.75f, 3, false, 5, {0, 14, 17}},
     ReadCase{"old format skips difficulty, map and ability set", oldFormat.c_str(), true, 0.5f, 0, false, 0, {2, 3}},
@@ -53,8 +61,23 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileReadTest, ::testing::Values(
     ReadCase{"a volume without digits", garbledVolume.c_str(), false, 1.0f, 0, true, 0, {}},
     ReadCase{"display mode read up to the fault", garbledDisplay.c_str(), false, 0.5f, 3, false, 0, {}},
     ReadCase{"a number beyond 32 bits", hugeNumber.c_str(), false, 0.5f, 0, true, 0, {}},
+    ReadCase{"a volume that is not a number", withVolumeAndDifficulty("nan"), false, 1.0f, 0, true, 0, {}},
+    ReadCase{"an infinite volume", withVolumeAndDifficulty("inf"), false, 1.0f, 0, true, 0, {}},
+    ReadCase{"a negative infinite volume", withVolumeAndDifficulty("-inf"), false, 1.0f, 0, true, 0, {}},
+    ReadCase{"a volume spelt infinity", withVolumeAndDifficulty("infinity"), false, 1.0f, 0, true, 0, {}},
+    ReadCase{"a volume beyond the float range", withVolumeAndDifficulty("1e999"), false, 1.0f, 0, true, 0, {}},
+    ReadCase{"a hex float volume", withVolumeAndDifficulty("0x1p-1"), false, 1.0f, 0, true, 0, {}},
+    ReadCase{"a volume in exponent form", withVolumeAndDifficulty(" -2.5E-1x"), true, -0.25f, 3, false, 0, {}},
+    ReadCase{"a volume too small for a float is 0", withVolumeAndDifficulty("1e-50"), true, 0.0f, 3, false, 0, {}},
+    ReadCase{"a hex integer reads its leading 0", withVolumeAndDifficulty("0.5", "0x1F"), true, 0.5f, 0, false, 0, {}},
     ReadCase{"header without a dot", "Velmora Settings File\n1\n", false, 1.0f, 0, true, 0, {}},
-    ReadCase{"empty file", "", false, 1.0f, 0, true, 0, {}}));
+    ReadCase{"empty file", "", false, 1.0f, 0, true, 0, {}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST(SettingsFileTest, WritesTenLinesThatReadBackTheSame) {
     SettingsValues values;

@@ -105,6 +105,39 @@ TEST(BitmapFontParseTest, MalformedHeaderValuesAndTextureSizeZero) {
     EXPECT_EQ(a->innerWidth, 1);
 }
 
+TEST(BitmapFontParseTest, GarbledNumbersGiveBoundedMetrics) {
+    struct Case {
+        const char* what;
+        const char* padding;  // p1,p2,p3,p4
+        const char* record;   // the numbers of glyph 'A' after its id
+        int advance, innerWidth;
+        float v;
+    };
+    const int limit = Glyph::metricLimit;
+    const Case cases[] = {
+        {"a sane glyph", "1,2,1,2", "x=0 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=21", 20, 18, 1.0f},
+        {"the most negative advance", "0,0,1,0", "x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=-2147483648",
+         -limit, 3, 1.0f},
+        {"the largest advance less a negative padding", "0,0,-5,0",
+         "x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=2147483647", limit, 9, 1.0f},
+        {"negative paddings on a wide glyph", "-2147483648,0,-2147483648,0",
+         "x=0 y=0 width=2147483647 height=4 xoffset=0 yoffset=0 xadvance=3", limit, limit, 1.0f},
+        {"the most negative width", "5,0,5,0", "x=0 y=0 width=-2147483648 height=4 xoffset=0 yoffset=0 xadvance=3",
+         -2, -limit, 1.0f},
+        {"a row far above the picture", "0,0,0,0", "x=0 y=-2147483648 width=4 height=4 xoffset=0 yoffset=0 xadvance=4",
+         4, 4, (2147483647.0f + 2147483648.0f) / 2147483647.0f},
+    };
+    for (const Case& c : cases) {
+        BitmapFont font =
+            parsed(std::string("padding=") + c.padding + " scaleW=64 scaleH=2147483647 chars 1 char id=65 " + c.record);
+        const Glyph* a = font.glyph('A');
+        ASSERT_NE(a, nullptr) << c.what;
+        EXPECT_EQ(a->advance, c.advance) << c.what;
+        EXPECT_EQ(a->innerWidth, c.innerWidth) << c.what;
+        EXPECT_FLOAT_EQ(a->v, c.v) << c.what;
+    }
+}
+
 TEST(BitmapFontParseTest, MissingFilesLeaveFontsWithoutGlyphs) {
     TemporaryHome home;
     TemporaryDataFolder data;

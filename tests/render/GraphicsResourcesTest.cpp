@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include <algorithm>
+#include <glad/gl.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +54,23 @@ TEST_F(GraphicsResourcesTest, AMissingTextureIsTriedAndLoggedEachTime) {
     EXPECT_EQ(image.texture, 0u);
     EXPECT_EQ(logCount("ERROR: LodePNG error filename = \"Missing.png\""), 2);
     EXPECT_TRUE(resources.textures().empty());
+}
+
+TEST_F(GraphicsResourcesTest, APictureBeyondTheContextsTextureLimitIsRefused) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    ASSERT_GT(maxSide, 0);
+    data.writePng("Widest.png", static_cast<unsigned>(maxSide), 1);
+    data.writePng("Too Wide.png", static_cast<unsigned>(maxSide) + 1, 64);
+    Image widest, tooWide;
+    resources.getTexture(widest, "Widest.png");
+    resources.getTexture(tooWide, "Too Wide.png");
+    EXPECT_NE(widest.texture, 0u) << "a padded side equal to the limit is taken";
+    EXPECT_EQ(tooWide.texture, 0u);
+    EXPECT_EQ(tooWide.sourceWidth, 0);
+    EXPECT_EQ(resources.textures().size(), 1u);
+    EXPECT_EQ(logCount("ERROR: LodePNG error filename = \"Too Wide.png\" error = picture too large"), 1);
+    EXPECT_EQ(logCount("Texture loaded correctly name = \"Too Wide.png\""), 0);
 }
 
 TEST_F(GraphicsResourcesTest, TheFourProgramsCompileAndAreShared) {

@@ -8,6 +8,9 @@
 #include "support/GlTestContext.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +116,7 @@ TEST_F(TextDrawTest, CentredLinesPutAnOddSurplusOnTheLeft) {
         {"A", 0, 100, 41},            // 82 to spare, even
         {"AB", 0, 30, -4 - 1},        // 9 too wide: halves truncate towards zero
         {"AB", 20, 0, 20 - 19 - 1},   // centred on a point
+        {"AB", 0, INT32_MIN, -1073741843 - 1},  // a surplus below the 32-bit range
     };
     for (const Case& c : cases) {
         TextLine line(37, "", 0, -10, red);
@@ -123,6 +127,29 @@ TEST_F(TextDrawTest, CentredLinesPutAnOddSurplusOnTheLeft) {
         EXPECT_FLOAT_EQ(line.xOffset, coords::toGL(static_cast<float>(c.expectedLeft))) << c.text << " in " << c.boxWidth;
         EXPECT_FLOAT_EQ(line.yOffset, coords::toGL(-10));
     }
+}
+
+TEST_F(TextDrawTest, GarbledAdvancesGiveBoundedWidths) {
+    // A font of size 26 whose 'A' advances two thousand million pixels and whose 'B' moves
+    // the pen back by the most a 32-bit number can.
+    data.writeFile("Data/Fonts/Brindlewick 0.17 - Size 26.fnt",
+                   "padding=0,0,0,0 scaleW=64 scaleH=64 chars count=2 "
+                   "char id=65 x=0 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=2000000000 "
+                   "char id=66 x=20 y=0 width=21 height=30 xoffset=1 yoffset=2 xadvance=-2147483648");
+    const int limit = Glyph::metricLimit;
+    struct Case { const char* text; int width; };
+    const Case cases[] = {{"AAAA", limit}, {"AA", limit}, {"A", 20}, {"BBBB", 0}, {"ABBBBA", 0}, {"BA", 0}};
+    for (const Case& c : cases) {
+        TextLine line(26, c.text, 0, 0, red);
+        EXPECT_EQ(line.textWidth, c.width) << "line: " << c.text;
+        ImageTextStatic text(26, std::string(c.text) + "\nA", 0, 0, red);
+        EXPECT_EQ(text.textWidth, std::max(c.width, 20)) << "static: " << c.text;
+    }
+    TextLine centred(26, "", 0, 0, red);
+    centred.centred = true;
+    centred.boxWidth = 100;
+    centred.setText("AAAA");
+    EXPECT_FLOAT_EQ(centred.xOffset, coords::toGL(static_cast<float>((100 - limit) / 2)));
 }
 
 TEST_F(TextDrawTest, SizesWithoutAFontDrawNothing) {

@@ -103,7 +103,7 @@ GameProcess::GameProcess(const TemporaryHome& temporaryHome, const Options& opti
     xdotoolEnvironment = environmentWith({displayEntry});
     std::vector<std::string> entries{"HOME=" + home.path(), "SDL_AUDIODRIVER=" + options.audioDriver, displayEntry};
     entries.insert(entries.end(), options.environment.begin(), options.environment.end());
-    process = spawn({VELMORA_EXECUTABLE}, environmentWith(entries));
+    process = spawn({options.executable.empty() ? VELMORA_EXECUTABLE : options.executable}, environmentWith(entries));
 }
 
 // Xvfb picks a free display number itself and writes it to the pipe given by -displayfd.

@@ -14,6 +14,7 @@ public:
         bool withDisplay = true;             // false: no display at all
         std::string audioDriver = "dummy";   // one that does not exist: no audio device
         std::vector<std::string> environment;  // further "NAME=value" entries
+        std::string executable;              // empty: the game of this build
     };
     explicit GameProcess(const TemporaryHome& home) : GameProcess(home, Options()) {}
     GameProcess(const TemporaryHome& home, const Options& options);

@@ -21,6 +21,7 @@
 #include "support/MouseActions.h"
 #include "support/TestEnvironment.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +124,7 @@ TEST_F(HudWidgetTest, SliderStepsAndPercentages) {
     const Case cases[] = {
         {0.96f, 0.95f, "95%"}, {0.98f, 1.0f, "100%"}, {-3.0f, 0.0f, "0%"},
         {0.337f, 0.35f, "35%"}, {0.025f, 0.05f, "5%"}, {1.7f, 1.0f, "100%"},
+        {NAN, 0.0f, "0%"}, {INFINITY, 1.0f, "100%"}, {-INFINITY, 0.0f, "0%"},
     };
     for (const Case& c : cases) {
         slider.setValue(c.set);

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// PNG files made in memory for the loader's tests.
+namespace pngBytes {
+// An RGBA picture of that size, every pixel one colour.
+std::vector<unsigned char> picture(unsigned width, unsigned height, unsigned rgba = 0xffffffffu);
+// A valid 1 × 1 picture whose header then claims another size (with a correct checksum), as
+// a garbled or hostile file may: only its header says it is huge.
+std::vector<unsigned char> claimingSize(unsigned width, unsigned height);
+// Writes bytes to a file.
+void write(const std::string& path, const std::vector<unsigned char>& bytes);
+}
