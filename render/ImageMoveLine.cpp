@@ -1,0 +1,88 @@
+#include "render/ImageMoveLine.h"
+
+#include "render/GraphicsResources.h"
+#include "render/ShaderSource.h"
+
+#include <cmath>
+#include <cstdint>
+#include <glad/gl.h>
+
+namespace {
+const int floatsPerVertex = 5;  // posGL (2), pushDirection (1), texCoord (2)
+const int indexCount = 18;
+
+// Caps 11 reference pixels long, the line 23 thick; the caps show the first and the last
+// 11 columns of the 215-pixel picture and the body the columns between them.
+const float cap = 11.0f / 540.0f;
+const float halfThickness = 11.5f / 540.0f;
+const float capEndU = 11.0f / 215.0f;
+const float capStartU = 204.0f / 215.0f;
+
+// Vertices 0 to 3 move with pushDirection -1 (towards the end), 4 to 7 with +1 (towards
+// the start); the body joins the inner edges of the two caps.
+const float vertices[8 * floatsPerVertex] = {
+    0.0f, halfThickness, -1.0f, capEndU, 1.0f,
+    0.0f, -halfThickness, -1.0f, capEndU, 0.0f,
+    -cap, -halfThickness, -1.0f, 0.0f, 0.0f,
+    -cap, halfThickness, -1.0f, 0.0f, 1.0f,
+    cap, halfThickness, 1.0f, 1.0f, 1.0f,
+    cap, -halfThickness, 1.0f, 1.0f, 0.0f,
+    0.0f, -halfThickness, 1.0f, capStartU, 0.0f,
+    0.0f, halfThickness, 1.0f, capStartU, 1.0f,
+};
+const std::uint32_t indices[indexCount] = {
+    0, 1, 3, 1, 2, 3,  // the cap at the end
+    7, 6, 0, 6, 1, 0,  // the body
+    4, 5, 7, 5, 6, 7,  // the cap at the start
+};
+}
+
+ImageMoveLine::ImageMoveLine() {
+    GraphicsResources& resources = GraphicsResources::shared();
+    resources.getShaderProgram(*this, shaderImageMoveLine);
+    resources.getTexture(*this, "Green Line With Glow.png");
+    color = Color{1, 1, 1, 0.5f};
+    buildMesh();
+}
+
+// This layout differs from the shared quads', so the buffers are made here and handed to the
+// graphics resources only for deletion at shutdown.
+void ImageMoveLine::buildMesh() {
+    GLuint arrayName = 0, bufferNames[2] = {0, 0};
+    glGenVertexArrays(1, &arrayName);
+    glGenBuffers(2, bufferNames);
+    glBindVertexArray(arrayName);
+    glBindBuffer(GL_ARRAY_BUFFER, bufferNames[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bufferNames[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
+    const GLsizei stride = floatsPerVertex * 4;
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
+    for (GLuint location = 0; location < 3; ++location)
+        glEnableVertexAttribArray(location);
+    vertexArray = arrayName;
+    vertexBuffer = bufferNames[0];
+    elementBuffer = bufferNames[1];
+    GraphicsResources::shared().registerBuffers(vertexArray, vertexBuffer, elementBuffer);
+}
+
+void ImageMoveLine::setEnd(float x, float y) {
+    lineEnd = Point{x, y};
+    const float dx = lineStart.x - lineEnd.x, dy = lineStart.y - lineEnd.y;
+    lineLength = std::sqrt(dx * dx + dy * dy);
+    lineAngle = std::atan2(dy, dx);
+    offsetX = (lineStart.x + lineEnd.x) / 2;
+    offsetY = (lineStart.y + lineEnd.y) / 2;
+}
+
+void ImageMoveLine::draw(float alpha) {
+    if (!bindForDraw())
+        return;
+    glUniform1f(glGetUniformLocation(program, "angle"), lineAngle);
+    glUniform2f(glGetUniformLocation(program, "translate"), offsetX, offsetY);
+    glUniform1f(glGetUniformLocation(program, "length"), lineLength);
+    glUniform4f(glGetUniformLocation(program, "drawColor"), color.r, color.g, color.b, alpha * color.a);
+    drawTriangles(indexCount);
+}

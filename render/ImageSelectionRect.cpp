@@ -1,0 +1,96 @@
+#include "render/ImageSelectionRect.h"
+
+#include "render/Coordinates.h"
+#include "render/GraphicsResources.h"
+#include "render/ShaderSource.h"
+
+#include <cstdint>
+#include <glad/gl.h>
+
+namespace {
+const int floatsPerVertex = 6;  // posGL (2), pushDirection (2), texCoord (2)
+const int vertexCount = 16;
+const int indexCount = 54;
+
+// The 4 × 4 grid lines of the mesh, outer edge to outer edge: position (GL units, before the
+// push), texture coordinate and push direction. The corner squares are 11 reference pixels
+// and show the picture's 11-pixel corners of its 64 × 64; the inner lines sit on the
+// rectangle's own corner points, where the push moves them.
+const float cap = 11.0f / 540.0f;
+const float linePositions[4] = {-cap, 0.0f, 0.0f, cap};
+const float lineTexture[4] = {0.0f, 11.0f / 64.0f, 53.0f / 64.0f, 1.0f};
+const float linePush[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
+
+// Grid point (column, row), row 0 at the top, as the vertex of one of four corner quads:
+// top-left, top-right, bottom-left, bottom-right corner, each quad's vertices in the order
+// top-right, bottom-right, bottom-left, top-left.
+std::uint32_t pointIndex(int column, int row) {
+    const int quad = (row >= 2 ? 2 : 0) + (column >= 2 ? 1 : 0);
+    const bool rightSide = column % 2 == 1, bottomSide = row % 2 == 1;
+    const int corner = rightSide ? (bottomSide ? 1 : 0) : (bottomSide ? 2 : 3);
+    return static_cast<std::uint32_t>(quad * 4 + corner);
+}
+}
+
+ImageSelectionRect::ImageSelectionRect() {
+    GraphicsResources& resources = GraphicsResources::shared();
+    resources.getShaderProgram(*this, shaderImageSelectionRect);
+    resources.getTexture(*this, "Selection Rectangle With Boarder and Glow.png");
+    color = Color{1, 1, 1, 1};
+    buildMesh();
+}
+
+// This layout differs from the shared quads', so the buffers are made here and handed to the
+// graphics resources only for deletion at shutdown.
+void ImageSelectionRect::buildMesh() {
+    float vertices[vertexCount * floatsPerVertex];
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            // Rows run top to bottom, so they take the grid lines in reverse.
+            const int line = 3 - row;
+            float* v = vertices + pointIndex(column, row) * floatsPerVertex;
+            v[0] = linePositions[column];
+            v[1] = linePositions[line];
+            v[2] = linePush[column];
+            v[3] = linePush[line];
+            v[4] = lineTexture[column];
+            v[5] = lineTexture[line];
+        }
+    // Nine cells: the corners, the four edges stretched between them and the middle.
+    std::uint32_t indices[indexCount];
+    int n = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const std::uint32_t topRight = pointIndex(column + 1, row), bottomRight = pointIndex(column + 1, row + 1);
+            const std::uint32_t bottomLeft = pointIndex(column, row + 1), topLeft = pointIndex(column, row);
+            for (std::uint32_t index : {topRight, bottomRight, topLeft, bottomRight, bottomLeft, topLeft})
+                indices[n++] = index;
+        }
+
+    GLuint arrayName = 0, bufferNames[2] = {0, 0};
+    glGenVertexArrays(1, &arrayName);
+    glGenBuffers(2, bufferNames);
+    glBindVertexArray(arrayName);
+    glBindBuffer(GL_ARRAY_BUFFER, bufferNames[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bufferNames[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
+    const GLsizei stride = floatsPerVertex * 4;
+    for (GLuint location = 0; location < 3; ++location) {
+        glVertexAttribPointer(location, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(location * 8));
+        glEnableVertexAttribArray(location);
+    }
+    vertexArray = arrayName;
+    vertexBuffer = bufferNames[0];
+    elementBuffer = bufferNames[1];
+    GraphicsResources::shared().registerBuffers(vertexArray, vertexBuffer, elementBuffer);
+}
+
+void ImageSelectionRect::draw(float alpha) {
+    if (!bindForDraw())
+        return;
+    glUniform2f(glGetUniformLocation(program, "translate"), offsetX, offsetY);
+    glUniform2f(glGetUniformLocation(program, "sizeSR"), coords::toGL(width), coords::toGL(height));
+    glUniform4f(glGetUniformLocation(program, "drawColor"), color.r, color.g, color.b, alpha * color.a);
+    drawTriangles(indexCount);
+}
