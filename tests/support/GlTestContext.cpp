@@ -2,6 +2,8 @@
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
+#include <algorithm>
+#include <lodepng.h>
 
 namespace {
 const int targetWidth = 1920;
@@ -77,4 +79,16 @@ GlTestContext::Coverage GlTestContext::redCoverage() {
             c.maxY = y > c.maxY ? y : c.maxY;
         }
     return c;
+}
+
+bool GlTestContext::savePng(const std::string& path) {
+    std::vector<std::uint8_t> pixels = readAll();
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;  // as the screen shows it: cleared to opaque black
+    std::vector<std::uint8_t> flipped(pixels.size());
+    const std::size_t row = static_cast<std::size_t>(targetWidth) * 4;
+    for (int y = 0; y < targetHeight; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>((targetHeight - 1 - y) * row));
+    return lodepng::encode(path, flipped, targetWidth, targetHeight) == 0;
 }

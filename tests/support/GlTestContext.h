@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct GLFWwindow;
@@ -20,6 +21,8 @@ public:
     // Bounding box (in framebuffer pixels, y up) and count of pixels whose red channel is above 128.
     struct Coverage { int count = 0, minX = 0, minY = 0, maxX = -1, maxY = -1; };
     Coverage redCoverage();
+    // Writes the target, opaque, to a PNG file (top row first), for looking at what a test drew.
+    bool savePng(const std::string& path);
 
 private:
     std::vector<std::uint8_t> readAll();
