@@ -53,6 +53,9 @@ struct TutorialState {
     int currentStepIndex = 0;
 };
 
+// Picks the script for the combat round about to start (by level, map and rounds played), or
+// none; called when the star map hands over to a round.
+void chooseTutorial();
 // A round event for the current step's trigger (the codes are the steps' trigger codes).
 void signalTrigger(int code);
 // The current step is done: the script moves to its next step.
