@@ -85,7 +85,7 @@ void Ship::thrust(Vec2 direction) {
 
 void Ship::takeDamage(float amount, bool stun, bool reduceHp) {
     float before = hp;
-    hp = std::min(maxHp, hp - amount * damageTakenFactor);
+    changeHp(-amount * damageTakenFactor);
     if (stun && effectState == EffectState::None) {
         effectState = EffectState::Stunned;
         effectTime = stunSeconds * GameRun::shared().level().stunScale;

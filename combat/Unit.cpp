@@ -34,7 +34,7 @@ Unit::Unit(Vec2 startPosition, const std::string& texture, int unitGroup, int un
     CombatPictures::shared();
 }
 
-void Unit::changeHp(float amount) { hp = std::min(maxHp, hp + amount); }
+void Unit::changeHp(float amount) { hp = std::clamp(hp + amount, 0.0f, maxHp); }
 
 float Unit::explosionProgress() const { return std::min(1.0f, explosionTime / explosionSeconds); }
 

@@ -39,7 +39,7 @@ public:
     // "Explosion 5.png" to "Explosion 15.png": the frames of every explosion.
     static std::vector<std::string> explosionFrameNames();
 
-    // Adds to the hit points (a negative amount hurts); never above maxHp.
+    // Adds to the hit points (a negative amount hurts); they stay within 0 and maxHp.
     void changeHp(float amount);
     // The explosion's progress, 0 to 1 over its half second.
     float explosionProgress() const;

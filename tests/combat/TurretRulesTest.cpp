@@ -123,7 +123,7 @@ TEST_F(TurretTargetingTest, AWreckedTurretLeavesABaseAndIsRemovedAfterItsExplosi
     Ship& ship = placeShip(inside, pi);
     ship.attackTarget = &turret;
     turret.takeDamage(500.0f);
-    EXPECT_EQ(turret.hp, -260.0f);
+    EXPECT_EQ(turret.hp, 0.0f) << "hit points never go below 0";
     int updates = 0;
     while (turret.removal != Unit::Removed && updates < 40) {
         turret.update(frame, frame);
