@@ -133,3 +133,20 @@ TEST_F(SceneCombatTest, VictoryWaitsForLostShipsToFinishExplodingAndThenNoLossCo
     EXPECT_FALSE(defeatRequested());
 }
 }
+
+namespace {
+// Starting a transition runs its first step at once, but only the transition part: the round
+// is set up by the scene's next update, never inside the scene change.
+TEST_F(SceneCombatTest, AScenesChangeNeverRunsTheRoundInsideIt) {
+    CombatRound& round = CombatRound::shared();
+    round.combatState = CombatState::Setup;
+    round.clear();
+    int roundsBefore = GameRun::shared().roundsPlayed;
+    scene->startTransitionIn(1);
+    EXPECT_EQ(scene->backdropAlpha, 0.0f) << "the first (black) step holds at once";
+    EXPECT_TRUE(round.ships.empty());
+    EXPECT_EQ(GameRun::shared().roundsPlayed, roundsBefore);
+    scene->update(frame);
+    EXPECT_EQ(round.ships.size(), 6u);
+}
+}

@@ -190,16 +190,25 @@ TEST_F(ShipRulesTest, SixShipsSentToOnePointFanOutByListPosition) {
 TEST_F(ShipRulesTest, AShipWhoseTurretDiesTakesTheNearestLivingOneAndAimsAfresh) {
     Turret& first = addTurret(1, 0);
     Turret& second = addTurret(1, 1);
-    Turret& third = addTurret(1, 3);
-    Ship& ship = addShip(1.5f, 0.5f);
+    addTurret(1, 3);
+    Ship& outsider = addShip(1.5f, 0.5f);
+    outsider.attackTarget = &first;
+    first.hp = 0.0f;
+    outsider.update(frame);
+    EXPECT_EQ(outsider.attackTarget, &second) << "the nearest living turret, even outside the circle";
+    EXPECT_EQ(outsider.cooldown, 0.0f) << "outside the circle it does not fire";
+
+    // Inside the circle, aimed at the turret that dies: the aim does not carry over to the
+    // next turret, so the first shot at it waits until the ship has turned.
+    first.hp = Unit::maxHp;
+    Ship& ship = addShip(0, 0);
+    ship.position = aroundStation(0.4f, 0.2f);
+    ship.angle = angleOf(first.position - ship.position);
     ship.attackTarget = &first;
     ship.aimed = true;
     first.hp = 0.0f;
     ship.update(frame);
-    EXPECT_EQ(ship.attackTarget, &second) << "the nearest living turret, even outside the circle";
-    EXPECT_NE(ship.attackTarget, &third);
-    EXPECT_FALSE(ship.aimed && std::fabs(angleOf(second.position - ship.position) - ship.angle) > 0.05f)
-        << "the aim at the dead turret does not carry over";
-    EXPECT_EQ(ship.cooldown, 0.0f) << "outside the circle it does not fire";
+    ASSERT_EQ(ship.attackTarget, &second);
+    EXPECT_EQ(second.hp, Unit::maxHp) << "no shot with the aim of the previous target";
 }
 }

@@ -1,0 +1,137 @@
+#include "support/ScriptedPlayer.h"
+
+#include "app/AppState.h"
+#include "app/InputHandlers.h"
+#include "combat/CombatRound.h"
+#include "combat/SceneCombat.h"
+#include "combat/Turret.h"
+
+#include <GLFW/glfw3.h>
+#include <cmath>
+
+namespace {
+// The window pixel of a reference pixel in the 1920 × 1080 viewport the player sets up.
+double windowX(float x) { return x + 960.0; }
+double windowY(float y) { return 540.0 - y; }
+}
+
+ScriptedPlayer::ScriptedPlayer(std::uint32_t seed) : random(seed) {
+    AppState::shared().viewport = Viewport{0, 0, 1920, 1080};
+}
+
+void ScriptedPlayer::key(int glfwKey) {
+    input::onKey(nullptr, glfwKey, 0, GLFW_PRESS, 0);
+    input::onKey(nullptr, glfwKey, 0, GLFW_RELEASE, 0);
+}
+
+void ScriptedPlayer::moveTo(float x, float y) { input::onCursorPos(nullptr, windowX(x), windowY(y)); }
+
+void ScriptedPlayer::press(bool left) {
+    input::onMouseButton(nullptr, left ? GLFW_MOUSE_BUTTON_LEFT : GLFW_MOUSE_BUTTON_RIGHT, GLFW_PRESS, 0);
+}
+
+void ScriptedPlayer::release(bool left) {
+    input::onMouseButton(nullptr, left ? GLFW_MOUSE_BUTTON_LEFT : GLFW_MOUSE_BUTTON_RIGHT, GLFW_RELEASE, 0);
+}
+
+void ScriptedPlayer::click(float x, float y) {
+    moveTo(x, y);
+    press(true);
+    release(true);
+}
+
+// A drag moves in a few steps, as a hand does.
+void ScriptedPlayer::drag(bool left, float fromX, float fromY, float toX, float toY) {
+    moveTo(fromX, fromY);
+    press(left);
+    for (int step = 1; step <= 4; ++step)
+        moveTo(fromX + (toX - fromX) * step / 4, fromY + (toY - fromY) * step / 4);
+    release(left);
+}
+
+Vec2 ScriptedPlayer::nearStation(float fraction, float degrees) {
+    const CombatField& field = CombatRound::shared().field;
+    float r = CombatField::attackRadius * fraction, a = degrees * 3.1415927f / 180.0f;
+    return {(field.stationCentre.x + r * std::cos(a)) * 540.0f, (field.stationCentre.y + r * std::sin(a)) * 540.0f};
+}
+
+bool ScriptedPlayer::attackSomeTurret(int group) {
+    std::vector<Turret*> living;
+    for (const auto& turret : CombatRound::shared().turrets)
+        if (turret->hp > 0.0f && (group == 0 || turret->group == group))
+            living.push_back(turret.get());
+    if (living.empty())
+        return false;
+    Turret* chosen = living[std::uniform_int_distribution<std::size_t>(0, living.size() - 1)(random)];
+    click(chosen->position.x * 540.0f, chosen->position.y * 540.0f);
+    return true;
+}
+
+void ScriptedPlayer::giveStartingOrders(SceneCombat&) {
+    const int groupKeys[2] = {GLFW_KEY_1, GLFW_KEY_2};
+    const float lineAngles[2][2] = {{165.0f, 110.0f}, {195.0f, 250.0f}};
+    for (int g = 0; g < 2; ++g) {
+        key(groupKeys[g]);
+        Vec2 from = nearStation(0.8f, lineAngles[g][0]), to = nearStation(0.8f, lineAngles[g][1]);
+        drag(false, from.x, from.y, to.x, to.y);
+        if (!attackSomeTurret(g + 1))
+            attackSomeTurret(0);
+        ordersGiven += 3;
+    }
+}
+
+void ScriptedPlayer::actDuringTheRound(SceneCombat&) {
+    std::uniform_int_distribution<int> pick(0, 5);
+    std::uniform_real_distribution<float> angle(0.0f, 360.0f), fraction(0.45f, 0.95f);
+    switch (pick(random)) {
+    case 0:  // a group key and an attack
+        key(GLFW_KEY_1 + std::uniform_int_distribution<int>(0, 2)(random));
+        attackSomeTurret(0);
+        break;
+    case 1: {  // a selection rectangle over part of the field, then a formation move
+        Vec2 corner = nearStation(1.2f, angle(random)), other = nearStation(0.3f, angle(random));
+        drag(true, corner.x, corner.y, other.x, other.y);
+        Vec2 target = nearStation(fraction(random), angle(random));
+        click(target.x, target.y);
+        break;
+    }
+    case 2: {  // all ships into a line around the station
+        key(GLFW_KEY_3);
+        float a = angle(random);
+        Vec2 from = nearStation(fraction(random), a), to = nearStation(fraction(random), a + 70.0f);
+        drag(false, from.x, from.y, to.x, to.y);
+        break;
+    }
+    case 3: {  // stop, then move again
+        key(GLFW_KEY_3);
+        key(GLFW_KEY_Q);
+        Vec2 target = nearStation(fraction(random), angle(random));
+        click(target.x, target.y);
+        break;
+    }
+    case 4: {  // a click somewhere far away: the formation leaves the circle for a while
+        key(GLFW_KEY_1 + std::uniform_int_distribution<int>(0, 1)(random));
+        Vec2 target = nearStation(1.6f, angle(random));
+        click(target.x, target.y);
+        break;
+    }
+    default:  // a press and release of the right button in place: a move to the pointer
+        attackSomeTurret(0);
+        break;
+    }
+    ++ordersGiven;
+}
+
+void ScriptedPlayer::play(SceneCombat& scene) {
+    CombatState state = CombatRound::shared().combatState;
+    if (scene.transitionState != Scene::None)
+        return;
+    if (state == CombatState::AwaitingOrders) {
+        giveStartingOrders(scene);
+        return;
+    }
+    if (state != CombatState::Running || --framesUntilNextAction > 0)
+        return;
+    actDuringTheRound(scene);
+    framesUntilNextAction = std::uniform_int_distribution<int>(20, 80)(random);
+}
