@@ -113,9 +113,63 @@ void main() {
     outputColor = texture(textureID, texCoordVSOutput) * drawColor;
 }
 )";
+
+// The space backdrop in one pass: a quad over the whole drawing area whose every pixel looks up
+// the four layers (each a square turned about the screen centre and shifted by its parallax)
+// and lays them over each other as four blended draws onto black would, so that each pixel
+// of the screen is shaded once instead of four times.
+const char* const backdropVertex = R"(#version 330 core
+layout(location = 0) in vec2 posGL;
+layout(location = 1) in vec2 texCoord;
+uniform float aspectRatio;
+uniform vec4 layerPlace[4];
+uniform vec2 layerUV[4];
+uniform float layerSide;
+out vec4 layerCoord01;
+out vec4 layerCoord23;
+// Where a screen point falls on layer i's picture: the inverse of the layer's turn about the
+// screen centre and its shift. The mapping is affine, so it is done per corner and the
+// rasterizer interpolates it.
+vec2 onLayer(int i) {
+    vec2 d = posGL - layerPlace[i].xy;
+    vec2 local = vec2(d.x * layerPlace[i].z + d.y * layerPlace[i].w, d.y * layerPlace[i].z - d.x * layerPlace[i].w);
+    return (local / layerSide + 0.5) * layerUV[i];
+}
+void main() {
+    gl_Position = vec4(posGL.x / aspectRatio, posGL.y, 0.0, 1.0);
+    layerCoord01 = vec4(onLayer(0), onLayer(1));
+    layerCoord23 = vec4(onLayer(2), onLayer(3));
+}
+)";
+
+// Every layer covers the whole screen at any angle and shift (the layers are made large
+// enough), so no pixel falls outside a layer's picture.
+const char* const backdropFragment = R"(#version 330 core
+in vec4 layerCoord01;
+in vec4 layerCoord23;
+uniform sampler2D layer0;
+uniform sampler2D layer1;
+uniform sampler2D layer2;
+uniform sampler2D layer3;
+uniform vec4 layerColor[4];
+out vec4 outputColor;
+vec3 over(vec3 below, vec4 texel, vec4 colour) {
+    vec4 c = texel * colour;
+    float a = clamp(c.a, 0.0, 1.0);
+    return c.rgb * a + below * (1.0 - a);
+}
+void main() {
+    vec3 c = over(vec3(0.0), textureLod(layer0, layerCoord01.xy, 0.0), layerColor[0]);
+    c = over(c, textureLod(layer1, layerCoord01.zw, 0.0), layerColor[1]);
+    c = over(c, textureLod(layer2, layerCoord23.xy, 0.0), layerColor[2]);
+    c = over(c, textureLod(layer3, layerCoord23.zw, 0.0), layerColor[3]);
+    outputColor = vec4(c, 1.0);
+}
+)";
 }
 
 const ShaderSource shaderImageRect = {"shaderImageRect", rectVertex, rectFragment};
 const ShaderSource shaderImageGeneric = {"shaderImageGeneric", genericVertex, genericFragment};
 const ShaderSource shaderImageSelectionRect = {"shaderImageSelectionRect", selectionRectVertex, plainFragment};
 const ShaderSource shaderImageMoveLine = {"shaderImageMoveLine", moveLineVertex, plainFragment};
+const ShaderSource shaderBackdrop = {"shaderBackdrop", backdropVertex, backdropFragment};

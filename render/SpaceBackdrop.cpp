@@ -2,6 +2,10 @@
 
 #include "platform/RandomSource.h"
 #include "render/Coordinates.h"
+#include "render/GraphicsResources.h"
+#include "render/ShaderSource.h"
+
+#include <glad/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +50,33 @@ SpaceBackdrop::SpaceBackdrop() {
         layers[i] = ImageRect(layerPictures[i], layerSize(), layerSize(), AnchorMode::Center, 0, 0, white, 0);
     savedGas[0] = savedGas[1] = white;
     recolor(true, true);
+    buildComposite();
+}
+
+void SpaceBackdrop::buildComposite() {
+    GraphicsResources& resources = GraphicsResources::shared();
+    resources.getShaderProgram(composite, shaderBackdrop);
+    if (composite.program == 0)
+        return;
+    const float w = coords::aspectRatio, h = 1.0f;
+    const float vertices[16] = {w, h, 1, 1, w, -h, 1, 0, -w, -h, 0, 0, -w, h, 0, 1};
+    const std::uint32_t indices[6] = {0, 1, 3, 1, 2, 3};
+    resources.createQuadBuffers(composite, vertices, 16, indices, 6);
+    glUseProgram(composite.program);
+    const char* const samplers[layerCount] = {"layer0", "layer1", "layer2", "layer3"};
+    for (int i = 0; i < layerCount; ++i) {
+        uniforms.layerTexture[i] = glGetUniformLocation(composite.program, samplers[i]);
+        glUniform1i(uniforms.layerTexture[i], i);
+    }
+    uniforms.layerColor = glGetUniformLocation(composite.program, "layerColor");
+    uniforms.layerPlace = glGetUniformLocation(composite.program, "layerPlace");
+    uniforms.layerUV = glGetUniformLocation(composite.program, "layerUV");
+    uniforms.layerSide = glGetUniformLocation(composite.program, "layerSide");
+    glGenSamplers(1, &edgeSampler);
+    glSamplerParameteri(edgeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(edgeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(edgeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(edgeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 void SpaceBackdrop::recolor(bool saveColours, bool saveAngles) {
@@ -121,6 +152,46 @@ void SpaceBackdrop::applyParallax(float parallaxWeight, float pointerX, float po
 }
 
 void SpaceBackdrop::draw(float alpha) {
+    if (drawsInOnePass())
+        drawOnePass(alpha);
+    else
+        drawLayers(alpha);
+}
+
+void SpaceBackdrop::drawLayers(float alpha) {
     for (int i = 0; i < layerCount; ++i)
         layers[i].draw(0, 0, angle[i], alpha);
+}
+
+// Each layer's colour carries the draw's alpha; a layer whose picture is missing gets alpha 0
+// and leaves what lies below it, as its sprite would by drawing nothing.
+void SpaceBackdrop::drawOnePass(float alpha) {
+    float colours[layerCount * 4], places[layerCount * 4], uv[layerCount * 2];
+    for (int i = 0; i < layerCount; ++i) {
+        const ImageRect& layer = layers[i];
+        bool present = layer.texture != 0 && layer.program != 0 && layer.vertexArray != 0;
+        colours[i * 4 + 0] = layer.color.r;
+        colours[i * 4 + 1] = layer.color.g;
+        colours[i * 4 + 2] = layer.color.b;
+        colours[i * 4 + 3] = present ? alpha * layer.color.a : 0.0f;
+        places[i * 4 + 0] = layer.offsetX;
+        places[i * 4 + 1] = layer.offsetY;
+        places[i * 4 + 2] = std::cos(angle[i]);
+        places[i * 4 + 3] = std::sin(angle[i]);
+        uv[i * 2 + 0] = layer.uScale;
+        uv[i * 2 + 1] = layer.vScale;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+        glBindTexture(GL_TEXTURE_2D, layer.texture);
+        glBindSampler(static_cast<GLuint>(i), edgeSampler);
+    }
+    glUseProgram(composite.program);
+    glBindVertexArray(composite.vertexArray);
+    glUniform4fv(uniforms.layerColor, layerCount, colours);
+    glUniform4fv(uniforms.layerPlace, layerCount, places);
+    glUniform2fv(uniforms.layerUV, layerCount, uv);
+    glUniform1f(uniforms.layerSide, coords::toGL(layerSize()));
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    for (int i = 0; i < layerCount; ++i)
+        glBindSampler(static_cast<GLuint>(i), 0);
+    glActiveTexture(GL_TEXTURE0);
 }

@@ -29,8 +29,13 @@ public:
     // Advances the parallax or the turning by dt seconds; (pointerX, pointerY) is the mouse in
     // reference pixels, which the calm layers follow.
     void update(float dt, bool drifting, float pointerX, float pointerY);
-    // Draws the layers back to front, each turned about the screen's centre.
+    // Draws the layers back to front, each turned about the screen's centre: in one pass
+    // over the screen, or as four blended sprites when the one-pass program is missing.
     void draw(float alpha);
+    // The four layers as four blended sprites, the picture the one pass reproduces.
+    void drawLayers(float alpha);
+    // Whether the one-pass program is ready.
+    bool drawsInOnePass() const { return composite.program != 0 && composite.vertexArray != 0; }
 
     ImageRect layers[layerCount];  // gas 1, gas 2, stars 1, stars 2
     float angle[layerCount] = {0, 0, 0, 0};
@@ -40,6 +45,18 @@ public:
     float easeTimer = 0.0f;
 
 private:
+    // The uniform locations of the one-pass program, looked up once.
+    struct CompositeUniforms {
+        int layerTexture[layerCount] = {-1, -1, -1, -1};
+        int layerColor = -1, layerPlace = -1, layerUV = -1, layerSide = -1;
+    };
+
+    void buildComposite();
+    void drawOnePass(float alpha);
     void turn(float dt, float parallaxWeight);
     void applyParallax(float parallaxWeight, float pointerX, float pointerY);
+
+    Image composite;  // the quad over the whole drawing area
+    CompositeUniforms uniforms;
+    unsigned int edgeSampler = 0;
 };

@@ -170,3 +170,50 @@ TEST_F(SpaceBackdropTest, EveryLayerCoversTheWholeScreenAtAnyAngleAndFullShift) 
     EXPECT_EQ(gl.redCoverage().count, 1920 * 1080);
 }
 }
+
+namespace {
+// The one pass over the screen must show what the four blended layers show, at any angle,
+// shift, colour and alpha, with the game's own pictures.
+TEST(SpaceBackdropOnePassTest, ShowsWhatTheFourBlendedLayersShow) {
+    TemporaryHome home;
+    GlTestContext gl;
+    ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
+    openLog();
+    RandomSource::shared().seed(3);
+    {
+        SpaceBackdrop backdrop;
+        ASSERT_TRUE(backdrop.drawsInOnePass());
+        const struct { float angles[4]; float shiftX, shiftY; float alpha; } cases[] = {
+            {{0, 0, 0, 0}, 0, 0, 1.0f},
+            {{0.3f, 1.2f, 2.5f, 4.0f}, 0.02f, -0.03f, 1.0f},
+            {{5.9f, 3.1f, 0.7f, 1.6f}, -0.04f, 0.04f, 0.45f},
+        };
+        for (const auto& c : cases) {
+            for (int i = 0; i < 4; ++i) {
+                backdrop.angle[i] = c.angles[i];
+                backdrop.layers[i].offsetX = c.shiftX * (i + 1) / 4;
+                backdrop.layers[i].offsetY = c.shiftY * (i + 1) / 4;
+            }
+            backdrop.recolor(false, false);
+            std::copy(c.angles, c.angles + 4, backdrop.angle);
+            gl.clear();
+            backdrop.drawLayers(c.alpha);
+            std::vector<std::uint8_t> layered = gl.readAll();
+            gl.clear();
+            backdrop.draw(c.alpha);
+            std::vector<std::uint8_t> onePass = gl.readAll();
+            int worst = 0;
+            long off = 0;
+            for (std::size_t p = 0; p < layered.size(); p += 4)
+                for (std::size_t k = 0; k < 3; ++k) {
+                    int d = std::abs(int(layered[p + k]) - int(onePass[p + k]));
+                    worst = std::max(worst, d);
+                    off += d > 2;
+                }
+            EXPECT_LE(worst, 6) << "angle " << c.angles[0];
+            EXPECT_LT(off, 1920 * 1080 / 1000) << "angle " << c.angles[0] << ": channels more than 2 apart";
+        }
+    }
+    GraphicsResources::shared().deleteAll();
+}
+}

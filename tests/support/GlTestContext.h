@@ -24,8 +24,10 @@ public:
     // Writes the target, opaque, to a PNG file (top row first), for looking at what a test drew.
     bool savePng(const std::string& path);
 
-private:
+    // Every pixel of the target, RGBA, bottom row first.
     std::vector<std::uint8_t> readAll();
+
+private:
 
     GLFWwindow* window = nullptr;
     unsigned int framebuffer = 0, colorBuffer = 0;

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+struct GLFWwindow;
+
+// A hidden window with the game's GL set-up and an offscreen target of a chosen size, for
+// the benchmarks: every frame is drawn into the target and finished before the clock is read.
+class BenchContext {
+public:
+    // Finds the program folder beside the benchmark (the build folder, with the game's Data).
+    BenchContext();
+    ~BenchContext();
+    bool ready() const { return window != nullptr; }
+
+    // Uses a width × height target from now on (the viewport follows).
+    void resize(int width, int height);
+    // Microseconds per frame of drawFrame over `frames` frames, after a few unmeasured ones.
+    double microsPerFrame(const std::function<void()>& drawFrame, int frames);
+
+private:
+    GLFWwindow* window = nullptr;
+    unsigned int framebuffer = 0, colorBuffer = 0;
+};
