@@ -1,12 +1,19 @@
 #include "app/CommandHandler.h"
 
+#include <iterator>
+
 #include "app/FrameStats.h"
 #include "app/Window.h"
+#include "combat/SceneCombat.h"
 #include "menus/SceneFeedback.h"
 #include "platform/Settings.h"
 #include "platform/WebPage.h"
+#include "starmap/GameRun.h"
+#include "starmap/SceneNavigation.h"
+#include "starmap/StarMap.h"
 #include "ui/CommandId.h"
 #include "ui/SceneRegistry.h"
+#include "ui/SystemCursor.h"
 
 ReturnScenes& ReturnScenes::shared() {
     static ReturnScenes instance;
@@ -29,6 +36,66 @@ void openReturning(SceneId id, Scene*& returnSlot) {
         return;
     returnSlot = scenes.activeScene;
     goTo(id);
+}
+
+SceneNavigation* navigationScene() {
+    return dynamic_cast<SceneNavigation*>(SceneRegistry::shared().get(SceneId::Navigation));
+}
+
+// Play on a point's card: the round is fought in the combat scene.
+void enterCombat() {
+    if (Scene* combat = SceneRegistry::shared().get(SceneId::Combat)) {
+        systemCursor::setVisible(false);
+        requestScene(combat, 1);
+    }
+}
+
+void closeNavigationPopup() {
+    if (SceneNavigation* navigation = navigationScene())
+        navigation->closePopupAndCollect();
+}
+
+void openNavigationShop() {
+    if (SceneNavigation* navigation = navigationScene())
+        navigation->openShopPopup();
+}
+
+void buyShopItem(SceneNavigation::ShopSlot slot) {
+    if (SceneNavigation* navigation = navigationScene())
+        navigation->buyShopItem(slot);
+}
+
+// Lives by the level and the map's size; a level outside the table gives the fallback row.
+int startLives(const GameRun& run) {
+    const DifficultyLevel& level = run.level();
+    int sizeClass = static_cast<int>(run.currentMap->sizeClass());
+    const int fallbackLives = 6;
+    return sizeClass >= 0 && sizeClass < static_cast<int>(std::size(level.startLives)) ? level.startLives[sizeClass]
+                                                                                        : fallbackLives;
+}
+
+// Play on the new-game screen: the chosen map gets its rewards, the counters start afresh
+// and the star map is entered with the start-of-game transition. The point and popup of any
+// earlier game are forgotten even without a map, so the next game unlocks none of them.
+void startNewGame() {
+    SceneNavigation* navigation = navigationScene();
+    if (!navigation)
+        return;
+    GameRun& run = GameRun::shared();
+    if (run.currentMap) {
+        run.currentMap->placeRewards();
+        run.lives = startLives(run);
+        run.coins = 0;
+        run.roundsPlayed = 0;
+        run.refreshTopHud();
+    }
+    navigation->resetForNewGame();
+    if (auto* combat = dynamic_cast<SceneCombat*>(SceneRegistry::shared().get(SceneId::Combat))) {
+        combat->chooser.poolRebuildPending = true;
+        combat->chooser.pairsRebuildPending = !run.currentMap || run.currentMap->sizeClass() != MapSizeClass::Tiny;
+    }
+    systemCursor::setVisible(false);
+    requestScene(navigation, 2);
 }
 
 void switchVerticalSync() {
@@ -54,6 +121,15 @@ void handleCommand(int id) {
     case cmdSurrender: goTo(SceneId::Surrender); break;
     case cmdInGameBack: goTo(back.menuReturnScene); break;
     case cmdInGameQuit: goTo(SceneId::Quit); break;
+    case cmdPlayPoint: enterCombat(); break;
+    case cmdPopupBack:
+    case cmdShopBack: closeNavigationPopup(); break;
+    case cmdOpenShop: openNavigationShop(); break;
+    case cmdBuyRevealFirst:
+    case cmdBuyLifeFirst: buyShopItem(SceneNavigation::ShopSlot::First); break;
+    case cmdBuyRevealSecond:
+    case cmdBuyLifeSecond: buyShopItem(SceneNavigation::ShopSlot::Second); break;
+    case cmdStartGame: startNewGame(); break;
     case cmdSurrenderBack:
     case cmdQuitBack: goTo(SceneId::InGameMenu); break;
     case cmdSettingsBack:

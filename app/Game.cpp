@@ -27,6 +27,7 @@
 #include "render/GraphicsResources.h"
 #include "render/PngLoader.h"
 #include "starmap/GameRun.h"
+#include "starmap/SceneNavigation.h"
 #include "starmap/StarMapRegistry.h"
 #include "ui/Scene.h"
 #include "ui/SceneRegistry.h"
@@ -91,6 +92,7 @@ void Game::createScenes() {
     StarMapRegistry::shared().build();
     scenes.set(SceneId::MainMenu, std::make_unique<SceneMainMenu>());
     scenes.set(SceneId::Settings, std::make_unique<SceneSettings>());
+    scenes.set(SceneId::Navigation, std::make_unique<SceneNavigation>());
     scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
     scenes.set(SceneId::Quit, std::make_unique<SceneQuit>());
     scenes.set(SceneId::Surrender, std::make_unique<SceneSurrender>());

@@ -22,6 +22,10 @@ struct TransitionStep {
 namespace steps {
 const TransitionStep StepBlackSceneEvent{0.25f, 0, 0, 1, 1, 0, 1, 1, 1, 1, TransitionStep::SceneEvent};
 const TransitionStep StepBlackNewBackdrop{0.25f, 0, 0, 1, 1, 0, 1, 1, 1, 1, TransitionStep::NewBackdrop};
+// Black while the backdrop gets back the colours and angles saved before the last change.
+const TransitionStep StepBlackRestoreBackdrop{0.25f, 0, 0, 1, 1, 0, 1, 1, 1, 1, TransitionStep::RestoreBackdrop};
+// Black while the backdrop gets new colours, the new gas colours kept for a later restore.
+const TransitionStep StepBlackNewBackdropKept{0.25f, 0, 0, 1, 1, 0, 1, 1, 1, 1, TransitionStep::NewBackdropSaveGas};
 const TransitionStep StepHudFadeInSlow{0.5f, 0, 1, 0, 0, 2, 0, 1, 1, 1, TransitionStep::NoAction};
 const TransitionStep StepPauseHudHidden{0.5f, 0, 0, 0, 0, 2, 0, 1, 1, 1, TransitionStep::NoAction};
 const TransitionStep StepContentFadeOut{0.33f, 1, 0, 0, 0, 0, 2, 1, 1, 1, TransitionStep::NoAction};

@@ -13,6 +13,8 @@ class StarMapDrawTest : public StarMapFixture {
 protected:
     void SetUp() override {
         StarMapFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         gl.clear();
     }
     void TearDown() override {
