@@ -9,6 +9,23 @@
 #include <cmath>
 #include <glad/gl.h>
 
+namespace {
+GraphicsResources::ProgramUniforms lookUpUniforms(GLuint program) {
+    GraphicsResources::ProgramUniforms u;
+    u.uvImage = glGetUniformLocation(program, "UVImage");
+    u.angle = glGetUniformLocation(program, "angle");
+    u.translate = glGetUniformLocation(program, "translate");
+    u.scaleVertex = glGetUniformLocation(program, "scaleVertex");
+    u.scaleImage = glGetUniformLocation(program, "scaleImage");
+    u.fColor = glGetUniformLocation(program, "fColor");
+    u.drawColor = glGetUniformLocation(program, "drawColor");
+    u.repeatTextureInfo1 = glGetUniformLocation(program, "repeatTextureInfo1");
+    u.sizeSR = glGetUniformLocation(program, "sizeSR");
+    u.length = glGetUniformLocation(program, "length");
+    return u;
+}
+}
+
 GraphicsResources& GraphicsResources::shared() {
     static GraphicsResources instance;
     return instance;
@@ -131,7 +148,7 @@ void GraphicsResources::getShaderProgram(Image& image, const ShaderSource& sourc
         logLine("Shader program created correctly name = ", quoted(source.name));
         glUseProgram(program);
         glUniform1f(glGetUniformLocation(program, "aspectRatio"), 1.7777778f);
-        programList.push_back(ProgramRecord{source.name, program});
+        programList.push_back(ProgramRecord{source.name, program, lookUpUniforms(program)});
     } catch (...) {
         logLine("ERROR: Tried to load a shader but an exception was thrown name = ", quoted(source.name));
     }
@@ -180,6 +197,14 @@ const GraphicsResources::QuadGeometryRecord* GraphicsResources::findQuadGeometry
 }
 
 void GraphicsResources::addQuadGeometry(const QuadGeometryRecord& record) { quadGeometryList.push_back(record); }
+
+const GraphicsResources::ProgramUniforms& GraphicsResources::uniformsOf(std::uint32_t program) const {
+    static const ProgramUniforms none;
+    for (const ProgramRecord& record : programList)
+        if (record.program == program)
+            return record.uniforms;
+    return none;
+}
 
 void GraphicsResources::deleteAll() {
     for (const TextureRecord& record : textureList)

@@ -20,9 +20,16 @@ public:
         std::int32_t width = 0, height = 0;
         float uScale = 1.0f, vScale = 1.0f;
     };
+    // The locations of the uniforms the game's programs use, looked up once when a program is
+    // made (-1 for a name the program does not have).
+    struct ProgramUniforms {
+        int uvImage = -1, angle = -1, translate = -1, scaleVertex = -1, scaleImage = -1, fColor = -1;
+        int drawColor = -1, repeatTextureInfo1 = -1, sizeSR = -1, length = -1;
+    };
     struct ProgramRecord {
         std::string name;
         std::uint32_t program = 0;
+        ProgramUniforms uniforms;
     };
     struct BufferRecord {
         std::uint32_t vertexArray = 0, vertexBuffer = 0, elementBuffer = 0;
@@ -56,6 +63,9 @@ public:
 
     // Deletes every texture, program and buffer, each kind with its log line.
     void deleteAll();
+
+    // The uniform locations of a program made here; all -1 for any other name.
+    const ProgramUniforms& uniformsOf(std::uint32_t program) const;
 
     const std::vector<TextureRecord>& textures() const { return textureList; }
     const std::vector<ProgramRecord>& programs() const { return programList; }

@@ -1,5 +1,7 @@
 #include "render/Image.h"
 
+#include "render/GraphicsResources.h"
+
 #include <glad/gl.h>
 
 void Image::draw(float, float, float) {}
@@ -12,20 +14,20 @@ bool Image::bindForDraw() const {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vertexArray);
-    glUniform2f(glGetUniformLocation(program, "UVImage"), uScale, vScale);
+    glUniform2f(GraphicsResources::shared().uniformsOf(program).uvImage, uScale, vScale);
     return true;
 }
 
-// Uniform locations are looked up by name on every draw; the lookups are cheap next to the
-// draw itself and keep images free of per-program caches.
+// The uniform locations come from the program's record, looked up once when it was made.
 void Image::setRectUniforms(float x, float y, float angle, float scaleVertex, float scaleImageX, float scaleImageY,
                             const Color& drawColor, float alpha, float fColor) const {
-    glUniform1f(glGetUniformLocation(program, "angle"), angle);
-    glUniform2f(glGetUniformLocation(program, "translate"), x + offsetX, y + offsetY);
-    glUniform1f(glGetUniformLocation(program, "scaleVertex"), scaleVertex);
-    glUniform2f(glGetUniformLocation(program, "scaleImage"), scaleImageX, scaleImageY);
-    glUniform1f(glGetUniformLocation(program, "fColor"), fColor);
-    glUniform4f(glGetUniformLocation(program, "drawColor"), drawColor.r, drawColor.g, drawColor.b, alpha * drawColor.a);
+    const GraphicsResources::ProgramUniforms& u = GraphicsResources::shared().uniformsOf(program);
+    glUniform1f(u.angle, angle);
+    glUniform2f(u.translate, x + offsetX, y + offsetY);
+    glUniform1f(u.scaleVertex, scaleVertex);
+    glUniform2f(u.scaleImage, scaleImageX, scaleImageY);
+    glUniform1f(u.fColor, fColor);
+    glUniform4f(u.drawColor, drawColor.r, drawColor.g, drawColor.b, alpha * drawColor.a);
 }
 
 void Image::drawTriangles(int indexCount) { glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr); }

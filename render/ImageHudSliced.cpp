@@ -80,9 +80,10 @@ void ImageHudSliced::draw(float x, float y, float alpha) {
         drawTriangles(indexCount);
         return;
     }
-    glUniform2f(glGetUniformLocation(program, "translate"), x + offsetX, y + offsetY);
-    glUniform3f(glGetUniformLocation(program, "repeatTextureInfo1"), vTop, vBottom, repeatCount);
-    glUniform4f(glGetUniformLocation(program, "drawColor"), color.r, color.g, color.b, alpha * color.a);
+    const GraphicsResources::ProgramUniforms& u = GraphicsResources::shared().uniformsOf(program);
+    glUniform2f(u.translate, x + offsetX, y + offsetY);
+    glUniform3f(u.repeatTextureInfo1, vTop, vBottom, repeatCount);
+    glUniform4f(u.drawColor, color.r, color.g, color.b, alpha * color.a);
     drawTriangles(indexCount);
 }
 

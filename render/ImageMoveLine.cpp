@@ -80,9 +80,10 @@ void ImageMoveLine::setEnd(float x, float y) {
 void ImageMoveLine::draw(float alpha) {
     if (!bindForDraw())
         return;
-    glUniform1f(glGetUniformLocation(program, "angle"), lineAngle);
-    glUniform2f(glGetUniformLocation(program, "translate"), offsetX, offsetY);
-    glUniform1f(glGetUniformLocation(program, "length"), lineLength);
-    glUniform4f(glGetUniformLocation(program, "drawColor"), color.r, color.g, color.b, alpha * color.a);
+    const GraphicsResources::ProgramUniforms& u = GraphicsResources::shared().uniformsOf(program);
+    glUniform1f(u.angle, lineAngle);
+    glUniform2f(u.translate, offsetX, offsetY);
+    glUniform1f(u.length, lineLength);
+    glUniform4f(u.drawColor, color.r, color.g, color.b, alpha * color.a);
     drawTriangles(indexCount);
 }

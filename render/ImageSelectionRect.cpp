@@ -89,8 +89,9 @@ void ImageSelectionRect::buildMesh() {
 void ImageSelectionRect::draw(float alpha) {
     if (!bindForDraw())
         return;
-    glUniform2f(glGetUniformLocation(program, "translate"), offsetX, offsetY);
-    glUniform2f(glGetUniformLocation(program, "sizeSR"), coords::toGL(width), coords::toGL(height));
-    glUniform4f(glGetUniformLocation(program, "drawColor"), color.r, color.g, color.b, alpha * color.a);
+    const GraphicsResources::ProgramUniforms& u = GraphicsResources::shared().uniformsOf(program);
+    glUniform2f(u.translate, offsetX, offsetY);
+    glUniform2f(u.sizeSR, coords::toGL(width), coords::toGL(height));
+    glUniform4f(u.drawColor, color.r, color.g, color.b, alpha * color.a);
     drawTriangles(indexCount);
 }
