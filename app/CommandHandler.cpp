@@ -5,6 +5,9 @@
 #include "menus/SceneFeedback.h"
 #include "platform/Settings.h"
 #include "platform/WebPage.h"
+#include "starmap/GameResults.h"
+#include "starmap/GameRun.h"
+#include "starmap/SceneNewGame.h"
 #include "ui/CommandId.h"
 #include "ui/SceneRegistry.h"
 
@@ -31,6 +34,22 @@ void openReturning(SceneId id, Scene*& returnSlot) {
     goTo(id);
 }
 
+// A level from the difficulty list: the choice is saved at once.
+void chooseDifficulty(int index) {
+    GameRun::shared().selectDifficulty(index);
+    if (auto* newGame = static_cast<SceneNewGame*>(SceneRegistry::shared().get(SceneId::NewGame)))
+        newGame->refreshNewGameLabels();
+    Settings::shared().save();
+    goTo(SceneId::NewGame);
+}
+
+// A map from the map list, which already marks the button pressed.
+void chooseMap(int index) {
+    GameRun::shared().selectMap(index, false);
+    goTo(SceneId::NewGame);
+    Settings::shared().save();
+}
+
 void switchVerticalSync() {
     if (!SceneRegistry::shared().get(SceneId::Settings))
         return;
@@ -40,6 +59,10 @@ void switchVerticalSync() {
 }
 
 void handleCommand(int id) {
+    if (id >= cmdDifficultyFirst && id <= cmdDifficultyLast)
+        return chooseDifficulty(id - cmdDifficultyFirst);
+    if (id >= cmdMapFirst && id <= cmdMapLast)
+        return chooseMap(id - cmdMapFirst);
     ReturnScenes& back = ReturnScenes::shared();
     switch (id) {
     case cmdNewGame: goTo(SceneId::NewGame); break;
@@ -56,6 +79,17 @@ void handleCommand(int id) {
     case cmdInGameQuit: goTo(SceneId::Quit); break;
     case cmdSurrenderBack:
     case cmdQuitBack: goTo(SceneId::InGameMenu); break;
+    case cmdSurrenderConfirm: gameResults::showDefeat(); break;
+    case cmdDefeatNext:
+    case cmdVictoryNext: gameResults::finishGame(); break;
+    case cmdChooseDifficulty: goTo(SceneId::DifficultySelect); break;
+    case cmdChooseMap: goTo(SceneId::MapSelect); break;
+    case cmdNewGameBack: goTo(SceneId::MainMenu); break;
+    case cmdDifficultyBack: goTo(SceneId::NewGame); break;
+    case cmdMapSelectBack:
+        goTo(SceneId::NewGame);
+        Settings::shared().save();
+        break;
     case cmdSettingsBack:
         goTo(back.settingsReturnScene);
         Settings::shared().save();
