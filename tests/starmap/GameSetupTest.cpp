@@ -5,6 +5,7 @@
 #include "ui/HudLabelLarge.h"
 #include "ui/HudLabelLargeWithQty.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // The set-up scenes built with the game's pictures, driven as the commands and the pointer
@@ -172,5 +173,27 @@ TEST_F(GameSetupTest, TheDifficultyLabelShowsTheLevelOrNothingOutsideTheTable) {
         EXPECT_EQ(newGame->difficultyLabel->text.text, names[i]) << levels[i];
         EXPECT_EQ(newGame->difficultyLabel->iconIndex, levels[i]) << levels[i];
     }
+}
+}
+
+namespace {
+// The start of a game leaves New Game through its third out-sequence, which ends in black;
+// the navigation scene enters through the matching in-sequence.
+TEST_F(GameSetupTest, LeavingForAGameEndsInBlack) {
+    ASSERT_EQ(newGame->outSequences.size(), 3u);
+    EXPECT_TRUE(newGame->outSequences[1].empty());
+    ASSERT_EQ(newGame->inSequences.size(), 3u);
+    newGame->startTransitionOut(2);
+    float darkest = 1.0f;
+    bool finished = false;
+    for (int frame = 0; frame < 100 && !finished; ++frame) {
+        finished = newGame->update(0.02f);
+        darkest = std::min(darkest, newGame->backdropAlpha);
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_LT(darkest, 0.1f);
+    newGame->startTransitionOut(0);
+    newGame->update(0.02f);
+    EXPECT_FLOAT_EQ(newGame->backdropAlpha, 1.0f) << "a menu move keeps the backdrop";
 }
 }
