@@ -31,8 +31,9 @@ SceneDifficultySelect::SceneDifficultySelect() : Scene("Difficulty Select") {
         "Image Hud Generic Short Button Blue With Page Buttons.png", 380, 42, 90, 129, 252, 81, 112, 547, 0, 313, false);
     auto list = std::make_unique<HudPanel>(std::move(background), "Symbol Button Large Difficulty.png", "Difficulty",
                                            HitShape());
-    list->addComponent(
-        std::make_unique<HudButtonLargeShort>("Back", cmdDifficultyBack, "Symbol Button Large Back.png", 55.0f, -567.0f, 2), 0);
+    list->addComponent(std::make_unique<HudButtonLargeShort>("Back", cmdDifficultyBack, "Symbol Button Large Back.png",
+                                                             55.0f, -567.0f, 2),
+                       0);
     // The page buttons report their page number, which only the panel acts on.
     for (int page = 0; page < pageCount; ++page)
         list->addComponent(std::make_unique<HudButtonPageSelect>(std::to_string(page + 1), page + 1,

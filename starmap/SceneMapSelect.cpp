@@ -36,8 +36,9 @@ void addMapButtons(HudPanel& panel) {
 SceneMapSelect::SceneMapSelect() : Scene("Map Select") {
     auto list = std::make_unique<HudPanel>(std::make_unique<ImageHudMapSelect>(), "Symbol Button Large Map Select.png",
                                            "Map Select", HitShape());
-    list->addComponent(
-        std::make_unique<HudButtonLargeShort>("Back", cmdMapSelectBack, "Symbol Button Large Back.png", 55.0f, -660.0f, 2), 0);
+    list->addComponent(std::make_unique<HudButtonLargeShort>("Back", cmdMapSelectBack, "Symbol Button Large Back.png",
+                                                             55.0f, -660.0f, 2),
+                       0);
     mapPreview = list->add(std::make_unique<HudLabelLargeMap>(721.0f, -132.0f), 0);
     // Indexed by MapSizeClass.
     sizeLabel = list->add(std::make_unique<HudLabelLarge>(

@@ -12,15 +12,21 @@
 SceneNewGame::SceneNewGame() : Scene("New Game") {
     auto panel = std::make_unique<HudPanel>(std::make_unique<ImageHudNewGame>(), "Symbol Button Large Play.png",
                                             "New Game", HitShape());
-    difficultyButton = panel->add(std::make_unique<HudButtonLargeLong>(
-                                      "Difficulty", cmdChooseDifficulty, "Symbol Button Large Difficulty.png", 55.0f, -102.0f),
-                                  0);
-    panel->addComponent(
-        std::make_unique<HudButtonLargeLong>("Map Select", cmdChooseMap, "Symbol Button Large Map Select.png", 55.0f, -180.0f), 0);
-    panel->addComponent(std::make_unique<HudButtonLargeShort>("Play", cmdStartGame, "Symbol Button Large Play.png", 698.0f, -510.0f, 2), 0);
-    panel->addComponent(std::make_unique<HudButtonLargeShort>("Back", cmdNewGameBack, "Symbol Button Large Back.png", 55.0f, -510.0f, 2), 0);
-    difficultyLabel = panel->add(
-        std::make_unique<HudLabelLarge>(DifficultyLevel::buttonIcons(), DifficultyLevel::names(), 535.0f, -108.0f, 2), 0);
+    auto difficulty = std::make_unique<HudButtonLargeLong>("Difficulty", cmdChooseDifficulty,
+                                                           "Symbol Button Large Difficulty.png", 55.0f, -102.0f);
+    auto mapSelect = std::make_unique<HudButtonLargeLong>("Map Select", cmdChooseMap,
+                                                          "Symbol Button Large Map Select.png", 55.0f, -180.0f);
+    auto play = std::make_unique<HudButtonLargeShort>("Play", cmdStartGame, "Symbol Button Large Play.png", 698.0f,
+                                                      -510.0f, 2);
+    auto back = std::make_unique<HudButtonLargeShort>("Back", cmdNewGameBack, "Symbol Button Large Back.png", 55.0f,
+                                                      -510.0f, 2);
+    auto level = std::make_unique<HudLabelLarge>(DifficultyLevel::buttonIcons(), DifficultyLevel::names(), 535.0f,
+                                                 -108.0f, 2);
+    difficultyButton = panel->add(std::move(difficulty), 0);
+    panel->addComponent(std::move(mapSelect), 0);
+    panel->addComponent(std::move(play), 0);
+    panel->addComponent(std::move(back), 0);
+    difficultyLabel = panel->add(std::move(level), 0);
     mapPreview = panel->add(std::make_unique<HudLabelLargeMap>(535.0f, -186.0f), 0);
     centrePanel(*addPanel(std::move(panel)));
     // The start of a game fades the screen to black on the way out.
