@@ -1,19 +1,21 @@
 #include "app/CommandHandler.h"
 
-#include <iterator>
-
 #include "app/FrameStats.h"
 #include "app/Window.h"
 #include "combat/SceneCombat.h"
 #include "menus/SceneFeedback.h"
 #include "platform/Settings.h"
 #include "platform/WebPage.h"
+#include "starmap/GameResults.h"
 #include "starmap/GameRun.h"
 #include "starmap/SceneNavigation.h"
+#include "starmap/SceneNewGame.h"
 #include "starmap/StarMap.h"
 #include "ui/CommandId.h"
 #include "ui/SceneRegistry.h"
 #include "ui/SystemCursor.h"
+
+#include <iterator>
 
 ReturnScenes& ReturnScenes::shared() {
     static ReturnScenes instance;
@@ -98,6 +100,22 @@ void startNewGame() {
     requestScene(navigation, 2);
 }
 
+// A level from the difficulty list: the choice is saved at once.
+void chooseDifficulty(int index) {
+    GameRun::shared().selectDifficulty(index);
+    if (auto* newGame = static_cast<SceneNewGame*>(SceneRegistry::shared().get(SceneId::NewGame)))
+        newGame->refreshNewGameLabels();
+    Settings::shared().save();
+    goTo(SceneId::NewGame);
+}
+
+// A map from the map list, which already marks the button pressed.
+void chooseMap(int index) {
+    GameRun::shared().selectMap(index, false);
+    goTo(SceneId::NewGame);
+    Settings::shared().save();
+}
+
 void switchVerticalSync() {
     if (!SceneRegistry::shared().get(SceneId::Settings))
         return;
@@ -107,6 +125,10 @@ void switchVerticalSync() {
 }
 
 void handleCommand(int id) {
+    if (id >= cmdDifficultyFirst && id <= cmdDifficultyLast)
+        return chooseDifficulty(id - cmdDifficultyFirst);
+    if (id >= cmdMapFirst && id <= cmdMapLast)
+        return chooseMap(id - cmdMapFirst);
     ReturnScenes& back = ReturnScenes::shared();
     switch (id) {
     case cmdNewGame: goTo(SceneId::NewGame); break;
@@ -132,6 +154,17 @@ void handleCommand(int id) {
     case cmdStartGame: startNewGame(); break;
     case cmdSurrenderBack:
     case cmdQuitBack: goTo(SceneId::InGameMenu); break;
+    case cmdSurrenderConfirm: gameResults::showDefeat(); break;
+    case cmdDefeatNext:
+    case cmdVictoryNext: gameResults::finishGame(); break;
+    case cmdChooseDifficulty: goTo(SceneId::DifficultySelect); break;
+    case cmdChooseMap: goTo(SceneId::MapSelect); break;
+    case cmdNewGameBack: goTo(SceneId::MainMenu); break;
+    case cmdDifficultyBack: goTo(SceneId::NewGame); break;
+    case cmdMapSelectBack:
+        goTo(SceneId::NewGame);
+        Settings::shared().save();
+        break;
     case cmdSettingsBack:
         goTo(back.settingsReturnScene);
         Settings::shared().save();

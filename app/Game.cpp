@@ -27,7 +27,12 @@
 #include "render/GraphicsResources.h"
 #include "render/PngLoader.h"
 #include "starmap/GameRun.h"
+#include "starmap/SceneDefeat.h"
+#include "starmap/SceneDifficultySelect.h"
+#include "starmap/SceneMapSelect.h"
 #include "starmap/SceneNavigation.h"
+#include "starmap/SceneNewGame.h"
+#include "starmap/SceneVictory.h"
 #include "starmap/StarMapRegistry.h"
 #include "ui/Scene.h"
 #include "ui/SceneRegistry.h"
@@ -41,10 +46,7 @@ Game::Game() {
     app.refreshRate = 60;
     closeSignals::install();
     Settings& settings = Settings::shared();
-    settings.gatherGameValues = [](SettingsValues& values) {
-        values.difficultyIndex = GameRun::shared().difficultyIndex;
-        values.selectedMapIndex = GameRun::shared().selectedMapIndex;
-    };
+    connectSettingsToGameRun();
     settings.fullscreen = settings.load();
     if (window::initWindow() != 0) {
         logLine("ERROR: Problem loading OpenGL");
@@ -92,10 +94,15 @@ void Game::createScenes() {
     StarMapRegistry::shared().build();
     scenes.set(SceneId::MainMenu, std::make_unique<SceneMainMenu>());
     scenes.set(SceneId::Settings, std::make_unique<SceneSettings>());
+    scenes.set(SceneId::NewGame, std::make_unique<SceneNewGame>());
+    scenes.set(SceneId::DifficultySelect, std::make_unique<SceneDifficultySelect>());
     scenes.set(SceneId::Navigation, std::make_unique<SceneNavigation>());
     scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
     scenes.set(SceneId::Quit, std::make_unique<SceneQuit>());
     scenes.set(SceneId::Surrender, std::make_unique<SceneSurrender>());
+    scenes.set(SceneId::MapSelect, std::make_unique<SceneMapSelect>());
+    scenes.set(SceneId::Victory, std::make_unique<SceneVictory>());
+    scenes.set(SceneId::Defeat, std::make_unique<SceneDefeat>());
     scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
     scenes.set(SceneId::Help, std::make_unique<SceneHelp>());
     scenes.set(SceneId::Feedback, std::make_unique<SceneFeedback>());

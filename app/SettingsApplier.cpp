@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "starmap/GameRun.h"
+#include "starmap/SceneDifficultySelect.h"
+#include "starmap/SceneNewGame.h"
 #include "ui/HudSlider.h"
 #include "ui/SceneRegistry.h"
 
@@ -28,8 +30,22 @@ void applySettings() {
         GameRun::shared().selectDifficulty(used.difficultyIndex);
         logLine("Settings were set correctly.");
     }
-    GameRun::shared().selectMap(used.selectedMapIndex);
+    GameRun& run = GameRun::shared();
+    run.selectMap(used.selectedMapIndex, true);
     settings.verticalSync = used.verticalSync;
     window::setSwapInterval(used.verticalSync ? 1 : 0);
     settings.frameLimit = used.frameLimit;
+    SceneRegistry& scenes = SceneRegistry::shared();
+    if (auto* newGame = static_cast<SceneNewGame*>(scenes.get(SceneId::NewGame)))
+        newGame->refreshNewGameLabels();
+    // After the map, which may have put the saved level aside for "Beginner 1".
+    if (auto* difficultySelect = static_cast<SceneDifficultySelect*>(scenes.get(SceneId::DifficultySelect)))
+        difficultySelect->markLevel(run.difficultyIndex);
+}
+
+void connectSettingsToGameRun() {
+    Settings::shared().gatherGameValues = [](SettingsValues& values) {
+        values.difficultyIndex = GameRun::shared().difficultyIndex;
+        values.selectedMapIndex = GameRun::shared().selectedMapIndex;
+    };
 }

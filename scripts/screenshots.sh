@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts the built game on a private Xvfb with a temporary
-# HOME, photographs the main menu, opens the settings screen and photographs it too.
+# HOME, photographs the main menu, opens the settings screen and photographs it too, then the
+# game set-up screens: New Game, the difficulty list (second page) and the map list.
 # Usage: scripts/screenshots.sh [output folder, default docs/screenshots]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -47,4 +48,32 @@ wait_for 'Finished transitioning in for Scene "Settings"' 1
 xdotool mousemove 926 695
 sleep 1
 import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -depth 8 "$out/settings.png"
-echo "wrote $out/main-menu.png and $out/settings.png"
+shoot() {  # shoot NAME: the screen as it is now, at 1280 x 720
+  import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -depth 8 "$out/$1.png"
+}
+# Back to the main menu, then "New Game" and "Map Select", hovering the fourth map.
+xdotool mousemove 826 773 click 1
+wait_for 'Finished transitioning in for Scene "Main Menu"' 2
+xdotool mousemove 927 438 click 1
+wait_for 'Finished transitioning in for Scene "New Game"' 1
+xdotool mousemove 688 431 click 1
+wait_for 'Finished transitioning in for Scene "Map Select"' 1
+xdotool mousemove 859 529
+sleep 1
+shoot map-select
+# The second map ("Beginner 1", the first, leaves the difficulty fixed), back on New Game
+# with "Difficulty" hovered.
+xdotool mousemove 859 343 click 1
+wait_for 'Finished transitioning in for Scene "New Game"' 2
+xdotool mousemove 688 353
+sleep 1
+shoot new-game
+# "Difficulty", its second page, hovering "Expert 1".
+xdotool click 1
+wait_for 'Finished transitioning in for Scene "Difficulty Select"' 1
+xdotool mousemove 1169 798 click 1
+sleep 0.3
+xdotool mousemove 927 477
+sleep 1
+shoot difficulty-select
+echo "wrote main-menu, settings, new-game, difficulty-select and map-select pictures to $out"

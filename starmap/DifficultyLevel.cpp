@@ -25,3 +25,17 @@ const DifficultyLevel& DifficultyLevel::at(int index) {
 std::string DifficultyLevel::buttonIcon() const { return std::string("Symbol Button Large Difficulty ") + step + ".png"; }
 
 std::string DifficultyLevel::labelIcon() const { return std::string("Symbol Label Small Difficulty ") + step + ".png"; }
+
+std::vector<std::string> DifficultyLevel::buttonIcons() {
+    std::vector<std::string> icons;
+    for (int i = 0; i < count; ++i)
+        icons.push_back(at(i).buttonIcon());
+    return icons;
+}
+
+std::vector<std::string> DifficultyLevel::names() {
+    std::vector<std::string> levelNames;
+    for (int i = 0; i < count; ++i)
+        levelNames.push_back(at(i).difficultyName);
+    return levelNames;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Lives at the start of a game by the size of the chosen map.
 enum class MapSizeClass { Tiny = 0, Short = 1, Normal = 2 };
@@ -27,4 +28,9 @@ struct DifficultyLevel {
 
     std::string buttonIcon() const;  // "Symbol Button Large Difficulty " + step + ".png"
     std::string labelIcon() const;   // "Symbol Label Small Difficulty " + step + ".png"
+
+    // The large icons and the names of the eleven levels in order, for the labels that show
+    // the chosen level.
+    static std::vector<std::string> buttonIcons();
+    static std::vector<std::string> names();
 };

@@ -1,15 +1,32 @@
 #include "starmap/GameResults.h"
 
+#include "starmap/GameRun.h"
+#include "starmap/SceneGameResult.h"
+#include "starmap/StarMap.h"
 #include "ui/SceneRegistry.h"
 
-namespace gameResults {
-void showVictory() {
-    if (Scene* victory = SceneRegistry::shared().get(SceneId::Victory))
-        requestScene(victory, 2);
+namespace {
+// The counters are read at this moment; the scene keeps them until the next game ends.
+void showResult(SceneId id, int preferredOutIndex) {
+    Scene* scene = SceneRegistry::shared().get(id);
+    if (!scene)
+        return;
+    if (auto* result = dynamic_cast<SceneGameResult*>(scene))
+        result->showSummary(GameRun::shared());
+    requestScene(scene, preferredOutIndex);
+}
 }
 
-void showDefeat() {
-    if (Scene* defeat = SceneRegistry::shared().get(SceneId::Defeat))
-        requestScene(defeat, 0);
+namespace gameResults {
+void showVictory() { showResult(SceneId::Victory, 2); }
+
+void showDefeat() { showResult(SceneId::Defeat, 0); }
+
+// The counters stay as they are; the next Play sets them.
+void finishGame() {
+    if (StarMap* map = GameRun::shared().currentMap)
+        map->resetMap();
+    if (Scene* newGame = SceneRegistry::shared().get(SceneId::NewGame))
+        requestScene(newGame, 0);
 }
 }

@@ -1,7 +1,11 @@
 #include "starmap/GameRun.h"
 
 #include "starmap/DifficultyLevel.h"
+#include "starmap/SceneDifficultySelect.h"
+#include "starmap/SceneMapSelect.h"
+#include "starmap/SceneNewGame.h"
 #include "starmap/StarMapRegistry.h"
+#include "ui/SceneRegistry.h"
 #include "ui/SceneWithTopHud.h"
 
 GameRun& GameRun::shared() {
@@ -14,7 +18,26 @@ void GameRun::selectDifficulty(int index) {
     turretDamageScale = DifficultyLevel::at(difficultyIndex).turretDamageScale;
 }
 
-void GameRun::selectMap(int index) { selectedMapIndex = index; }
+void GameRun::selectMap(int index, bool markPanel) {
+    const StarMapRegistry& registry = StarMapRegistry::shared();
+    if (index >= registry.count())
+        index = registry.count() - 1;
+    if (index < 0)
+        index = 0;
+    SceneRegistry& scenes = SceneRegistry::shared();
+    if (auto* mapSelect = static_cast<SceneMapSelect*>(scenes.get(SceneId::MapSelect))) {
+        if (markPanel)
+            mapSelect->markMap(index);
+        mapSelect->showMapInfo(index, true);
+    }
+    selectedMapIndex = index;
+    currentMap = registry.map(index);
+    auto* newGame = static_cast<SceneNewGame*>(scenes.get(SceneId::NewGame));
+    auto* difficultySelect = static_cast<SceneDifficultySelect*>(scenes.get(SceneId::DifficultySelect));
+    // The level put aside or brought back is marked on the difficulty list as well.
+    if (newGame && newGame->showChosenMap(currentMap, index) && difficultySelect)
+        difficultySelect->markLevel(difficultyIndex);
+}
 
 void GameRun::refreshTopHud() const {
     SceneWithTopHud::showGameRun(TopHudValues{difficultyIndex, roundsPlayed, lives, coins});
@@ -22,10 +45,9 @@ void GameRun::refreshTopHud() const {
 
 TopHudLabels GameRun::topHudLabels() {
     TopHudLabels labels;
-    for (int i = 0; i < DifficultyLevel::count; ++i) {
+    for (int i = 0; i < DifficultyLevel::count; ++i)
         labels.difficultyIcons.push_back(DifficultyLevel::at(i).labelIcon());
-        labels.difficultyNames.push_back(DifficultyLevel::at(i).difficultyName);
-    }
+    labels.difficultyNames = DifficultyLevel::names();
     return labels;
 }
 

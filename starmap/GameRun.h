@@ -12,8 +12,10 @@ struct GameRun {
 
     // Chooses the difficulty level (never below 0) and the values that follow from it.
     void selectDifficulty(int index);
-    // Chooses the star map by its registry index.
-    void selectMap(int index);
+    // Chooses the star map by its registry index, clamped to the registry, and shows it on
+    // the set-up screens; markPanel also marks it on the map list (the list marks a pressed
+    // map itself). Choosing "Beginner 1" or leaving it changes the level by its rule.
+    void selectMap(int index, bool markPanel);
     // The current level's row of the difficulty table (its fallback row outside 0 to 10).
     const DifficultyLevel& level() const;
     // The registry index of the map being played, or -1 when none is (or it is not in the registry).
