@@ -12,12 +12,17 @@
 namespace {
 class AbilityCatalogueTest : public GlFixture {
 protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        if (!HasFatalFailure())
+            catalogue = std::make_unique<AbilityCatalogue>();
+    }
     void TearDown() override {
         catalogue.reset();
         CombatPictures::release();
         GlFixture::TearDown();
     }
-    std::unique_ptr<AbilityCatalogue> catalogue = std::make_unique<AbilityCatalogue>();
+    std::unique_ptr<AbilityCatalogue> catalogue;
 };
 
 TEST_F(AbilityCatalogueTest, EveryPictureItNamesIsInTheData) {
