@@ -30,6 +30,10 @@ public:
     // abilities out of the catalogue and logs the choice. groupAbilities receives group 1's and
     // group 2's ability (or none).
     void assignAbilities(AbilityCatalogue& catalogue, const AbilityChoiceContext& context, Ability* groupAbilities[2]);
+    // Gives the turrets of the shared round group 1's and group 2's ability of the pair
+    // (catalogue indices, -1 for none): their activation order, labels and clock offsets, and
+    // the log lines. Every ability's sweep target is forgotten.
+    static void assignPair(AbilityCatalogue& catalogue, Pair pair, Ability* groupAbilities[2]);
 
     bool poolRebuildPending = true;   // set at every new game
     bool pairsRebuildPending = false; // set at a new game unless the map is Tiny
@@ -37,4 +41,11 @@ public:
     Pair previousPair{-1, -1};
     std::vector<Pair> mixedPairs, samePairs;
     RandomConstrained combatRandom{1, 1, {2, 1}};
+
+private:
+    // Steps of the choice off the first two maps: the pair for a level, the pools and pairs
+    // behind it, and the pool of a level.
+    Pair pickPair(int level);
+    void rebuildPairs(int level);
+    std::vector<int> poolFor(int level);
 };

@@ -13,6 +13,9 @@ bool isActive(const Ability& ability, const Turret& turret);
 void checkActivation(Ability& ability, Turret& turret, float previousHp, float hp);
 // The ability's effect, fired by turret.
 void activate(Ability& ability, Turret& turret);
+// The flat grey the symbol is drawn with now (blinking in the warning, white while it acts),
+// or -1 for the symbol's own colours.
+float symbolGrey(const Ability& ability, const Turret& turret);
 // The ability's symbol on the turret, with its warning blink and activation flash.
 void drawSymbol(Ability& ability, const Turret& turret, float alpha);
 // The activation-kind picture at the station centre for group 1 (above) or 2 (below).

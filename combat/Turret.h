@@ -47,6 +47,7 @@ public:
     bool abilityActive = false, activationPending = false;
     Ability* ability = nullptr;
     float lastCheckClock = -1.0f;
+    float previousCheckClock = -1.0f;  // the ability clock at the latest activation check
     Ship* targetShip = nullptr;
     float hitFlash = 0.0f;
     float chargeTime = 0.0f, chargeGlow = 0.0f;
