@@ -55,11 +55,17 @@ Vec2 ScriptedPlayer::nearStation(float fraction, float degrees) {
     return {(field.stationCentre.x + r * std::cos(a)) * 540.0f, (field.stationCentre.y + r * std::sin(a)) * 540.0f};
 }
 
+// A player attacks what it can hurt: a turret whose shield is up only when there is no other.
 bool ScriptedPlayer::attackSomeTurret(int group) {
-    std::vector<Turret*> living;
+    std::vector<Turret*> living, unshielded;
     for (const auto& turret : CombatRound::shared().turrets)
-        if (turret->hp > 0.0f && (group == 0 || turret->group == group))
+        if (turret->hp > 0.0f && (group == 0 || turret->group == group)) {
             living.push_back(turret.get());
+            if (!turret->abilityActiveOfKind(AbilityKind::Shield))
+                unshielded.push_back(turret.get());
+        }
+    if (!unshielded.empty())
+        living = unshielded;
     if (living.empty())
         return false;
     Turret* chosen = living[std::uniform_int_distribution<std::size_t>(0, living.size() - 1)(random)];
