@@ -4,8 +4,10 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 
 Settings& Settings::shared() {
     static Settings instance;
@@ -14,9 +16,14 @@ Settings& Settings::shared() {
 
 bool Settings::load() {
     settingsLoaded = false;
-    std::ifstream file(userPath("settings.txt"));
+    std::string path = userPath("settings.txt");
+    std::ifstream file(path);
     if (!file.is_open()) {
-        logLine("ERROR: Couldn't load the settings file.");
+        // A first start has no file yet: that is no error. A file that is there but cannot be
+        // read is one.
+        struct stat info;
+        logLine(stat(path.c_str(), &info) != 0 && errno == ENOENT ? "No settings file yet, the defaults are used."
+                                                                    : "ERROR: Couldn't load the settings file.");
         return true;
     }
     SettingsValues values;

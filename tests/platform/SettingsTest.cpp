@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Settings are read and written in the per-user folder of a temporary HOME.
@@ -31,8 +32,16 @@ protected:
 TEST_F(SettingsTest, AMissingFileMeansFullscreenAndIsNotCreated) {
     EXPECT_TRUE(settings.load());
     EXPECT_FALSE(settings.settingsLoaded);
-    EXPECT_TRUE(logHas("ERROR: Couldn't load the settings file."));
+    EXPECT_TRUE(logHas("No settings file yet, the defaults are used.")) << "a first start is no error";
     EXPECT_FALSE(fileExists(home.userFolder() + "settings.txt"));
+}
+
+TEST_F(SettingsTest, AFileThatIsThereButCannotBeOpenedIsAnError) {
+    // A link to itself cannot be opened, even by root.
+    ASSERT_EQ(symlink("settings.txt", (home.userFolder() + "settings.txt").c_str()), 0);
+    EXPECT_TRUE(settings.load());
+    EXPECT_FALSE(settings.settingsLoaded);
+    EXPECT_TRUE(logHas("ERROR: Couldn't load the settings file."));
 }
 
 TEST_F(SettingsTest, AGarbledFileKeepsTheDisplayModeReadSoFar) {
