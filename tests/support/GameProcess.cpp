@@ -225,9 +225,12 @@ void GameProcess::click(int referenceX, int referenceY) {
     xdotool({"click", "1"});
 }
 
-void GameProcess::drag(int fromX, int fromY, int toX, int toY) {
+void GameProcess::drag(int fromX, int fromY, int toX, int toY, int button) {
     moveTo(fromX, fromY);
-    xdotool({"mousedown", "1"});
+    xdotool({"mousedown", std::to_string(button)});
+    moveTo((fromX + toX) / 2, (fromY + toY) / 2);
     moveTo(toX, toY);
-    xdotool({"mouseup", "1"});
+    xdotool({"mouseup", std::to_string(button)});
 }
+
+void GameProcess::key(const std::string& name) { xdotool({"key", name}); }

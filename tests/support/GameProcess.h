@@ -33,8 +33,11 @@ public:
     void moveTo(int referenceX, int referenceY);
     void setWindowed(bool isWindowed) { windowed = isWindowed; }
     void click(int referenceX, int referenceY);
-    // Presses and releases the left button at one point, dragging to another in between.
-    void drag(int fromX, int fromY, int toX, int toY);
+    // Presses a mouse button (1 left, 3 right) at one point and releases it at another,
+    // passing through a point halfway.
+    void drag(int fromX, int fromY, int toX, int toY, int button = 1);
+    // Presses and releases a key by its X name ("1", "q").
+    void key(const std::string& name);
 
     std::vector<std::string> logLines() const;
     bool logHas(const std::string& line) const;
