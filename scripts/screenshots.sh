@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts the built game on a private Xvfb with a temporary
 # HOME, photographs the main menu, opens the settings screen and photographs it too, then the
-# game set-up screens: New Game, the difficulty list (second page) and the map list.
+# game set-up screens: New Game, the difficulty list (second page) and the map list, and the
+# star map of a new game with a point's card. The photographer (tests/photographer) then
+# stages what takes long to reach by playing: a busy combat round, a shop and the victory screen.
 # Usage: scripts/screenshots.sh [output folder, default docs/screenshots]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -76,4 +78,17 @@ sleep 0.3
 xdotool mousemove 927 477
 sleep 1
 shoot difficulty-select
-echo "wrote main-menu, settings, new-game, difficulty-select and map-select pictures to $out"
+# Back to New Game, Play: the star map of "Beginner 2", with the start point's card.
+xdotool mousemove 826 773 click 1
+wait_for 'Finished transitioning in for Scene "New Game"' 3
+xdotool mousemove 1296 770 click 1
+wait_for 'Finished transitioning in for Scene "Navigation"' 1
+xdotool mousemove 800 541
+sleep 1
+shoot star-map
+xdotool mousemove 20 1000
+"$root/build/velmora_photographer" "$home"
+for name in combat shop victory; do
+  convert "$home/$name.png" -resize 1280x720 -depth 8 "$out/$name.png"
+done
+echo "wrote main-menu, settings, new-game, difficulty-select, map-select, star-map, combat, shop and victory pictures to $out"

@@ -137,13 +137,14 @@ struct FrameStyle {
     double chamfer = 26;
     double inset = 6;
     double accent = 22;  // length of the bright corner brackets
+    double fillAlpha = -1;  // the face's opacity; below 0 the scheme's own
 };
 
 void paintFrame(cairo_t* cr, int w, int h, const FrameStyle& s) {
     const double i = s.inset, c = s.chamfer;
     const double x0 = i, y0 = i, x1 = w - i, y1 = h - i;
     const Rgba edge = schemeEdge(s.scheme);
-    const Rgba fill = schemeFill(s.scheme);
+    const Rgba fill = s.fillAlpha < 0 ? schemeFill(s.scheme) : schemeFill(s.scheme).withAlpha(s.fillAlpha);
     std::vector<Pt> outline = {{x0 + c, y0}, {x1, y0}, {x1, y1 - c}, {x1 - c, y1}, {x0, y1}, {x0, y0 + c}};
     polygonPath(cr, outline);
     setColour(cr, fill);
@@ -286,8 +287,10 @@ void paintCheckCentre(cairo_t* cr, int, int) {
     cairo_fill(cr);
 }
 
+// Popups lie over the star map's lines and points: their face hides what is behind it.
 void paintPopup(cairo_t* cr, int w, int h, double header) {
     FrameStyle s;
+    s.fillAlpha = 0.96;
     s.header = header;
     s.chamfer = 18;
     s.inset = 5;
