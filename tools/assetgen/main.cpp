@@ -3,8 +3,10 @@
 //
 //   velmora_assetgen DATA_DIR [--stamp FILE]
 //   velmora_assetgen --contact-sheet OUT.png
+//   velmora_assetgen --icons DIR SIZE...
 
 #include "assetgen/Audio.h"
+#include "assetgen/DesktopIcons.h"
 #include "assetgen/Draw.h"
 #include "assetgen/FontBaker.h"
 #include "assetgen/PngWriter.h"
@@ -168,6 +170,12 @@ int main(int argc, char** argv) {
             releasePictureCache();
             return 0;
         }
+        if (args.size() >= 3 && args[0] == "--icons") {
+            std::vector<int> sizes;
+            for (size_t i = 2; i < args.size(); ++i) sizes.push_back(std::stoi(args[i]));
+            writeDesktopIcons(args[1], sizes);
+            return 0;
+        }
         if (args.size() == 1 || (args.size() == 3 && args[1] == "--stamp")) {
             // Check that every picture has a painter before doing any work.
             for (const AssetEntry& e : assetManifest()) {
@@ -182,7 +190,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         std::cerr << "usage: velmora_assetgen DATA_DIR [--stamp FILE]\n"
-                     "       velmora_assetgen --contact-sheet OUT.png\n";
+                     "       velmora_assetgen --contact-sheet OUT.png\n"
+                     "       velmora_assetgen --icons DIR SIZE...\n";
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "velmora_assetgen: " << e.what() << "\n";
