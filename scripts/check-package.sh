@@ -110,10 +110,9 @@ game=""
 [ "$(tail -n 1 "$log")" = "Reached end of program" ] || { echo "FAIL: no orderly shutdown" >&2; exit 1; }
 grep -F "Found file path of program" "$log" | sed 's/^/   log: /'
 echo "   log: $settled"
-# A new HOME has no settings file yet: the game says so, and that is the only error allowed.
-errors="$(grep '^ERROR:' "$log" | grep -vxF "ERROR: Couldn't load the settings file." || true)"
+errors="$(grep '^ERROR:' "$log" || true)"
 [ -z "$errors" ] || { echo "FAIL: errors in the log:" >&2; echo "$errors" >&2; exit 1; }
-echo "   log: no ERROR line but the first run's \"ERROR: Couldn't load the settings file.\""
+echo "   log: no ERROR line"
 
 echo "== apt-get purge velmora; apt-get autoremove --purge"
 inside apt-get purge -y velmora > "$work/remove.log" 2>&1 || { cat "$work/remove.log"; exit 1; }

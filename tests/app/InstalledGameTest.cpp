@@ -132,12 +132,9 @@ TEST(InstalledGameTest, StartedThroughItsLinkFromAnotherFolderItFindsItsDataAndS
     ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
     EXPECT_TRUE(game->logHas("Found file path of program.  Absolute path to folder is being used."));
     EXPECT_GT(game->logCount("Texture loaded correctly name = "), 0);
-    // A fresh HOME has no settings file yet; that line is the only error allowed.
-    std::vector<std::string> errors;
-    for (const std::string& line : game->logLines())
-        if (line.rfind("ERROR:", 0) == 0)
-            errors.push_back(line);
-    EXPECT_EQ(errors, std::vector<std::string>{"ERROR: Couldn't load the settings file."});
+    // A fresh HOME has no settings file yet, which is no error.
+    EXPECT_TRUE(game->logHas("No settings file yet, the defaults are used."));
+    EXPECT_EQ(game->logCount("ERROR:"), 0);
     ASSERT_TRUE(game->closeWindow());
     EXPECT_EQ(game->waitForExit(), 0);
     EXPECT_EQ(game->logLines().back(), "Reached end of program");
