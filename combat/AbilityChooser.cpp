@@ -225,7 +225,7 @@ AbilityChooser::Pair AbilityChooser::pickPair(int level) {
         rebuildPairs(level);
     std::vector<Pair>* source = &samePairs;
     RandomConstrained::Entry draw = combatRandom.draw();
-    bool preferSame = !draw.empty() && draw.front();
+    bool preferSame = !draw.empty() && draw[0];
     if (!(preferSame && !samePairs.empty()) && !mixedPairs.empty())
         source = &mixedPairs;
     Pair pair = source->empty() ? fallbackPair : takeAt(*source, randomIndex(source->size()));

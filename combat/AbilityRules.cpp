@@ -41,7 +41,17 @@ struct PatternScratch {
 };
 
 PatternScratch& scratch() {
-    static PatternScratch lists;
+    static PatternScratch lists = [] {
+        // Room for every ship and every shot of the longest pattern, made once.
+        const std::size_t room = 16;
+        PatternScratch made;
+        made.candidates.reserve(room);
+        made.picks.reserve(room);
+        made.hitOffsets.reserve(room);
+        made.missOffsets.reserve(room);
+        made.angles.reserve(room);
+        return made;
+    }();
     return lists;
 }
 
@@ -239,6 +249,14 @@ void spreadPicks(std::vector<Ship*>& candidates, std::vector<Ship*>& picks, std:
     candidates.swap(picks);
 }
 
+// The candidates in the order of their angles about the screen centre, equal angles keeping
+// their order: an insertion sort, stable and in place for the six ships of a round.
+void sortByAngle(std::vector<Ship*>& ships) {
+    for (std::size_t i = 1; i < ships.size(); ++i)
+        for (std::size_t j = i; j > 0 && angleOf(ships[j]->position) < angleOf(ships[j - 1]->position); --j)
+            std::swap(ships[j], ships[j - 1]);
+}
+
 // The next ship of a sweep: one step, in a random direction, from the previous sweep target
 // in the order of the ships' angles about the screen centre.
 Ship* sweepChoice(Ability& ability, std::vector<Ship*>& candidates) {
@@ -248,8 +266,7 @@ Ship* sweepChoice(Ability& ability, std::vector<Ship*>& candidates) {
     if (candidates.size() > 1 && !ability.sweepTarget) {
         chosen = randomIndex(candidates.size());
     } else if (candidates.size() > 1) {
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Ship* a, const Ship* b) { return angleOf(a->position) < angleOf(b->position); });
+        sortByAngle(candidates);
         auto found = std::find(candidates.begin(), candidates.end(), ability.sweepTarget);
         int place = found == candidates.end() ? 0 : static_cast<int>(found - candidates.begin());
         int step = random().next() % 2 == 0 ? 1 : -1;

@@ -190,8 +190,10 @@ void CombatCommands::lineFormationMove(Vec2 from, Vec2 to) {
     std::array<Ship*, 6> order{};
     std::size_t count = std::min(n, order.size());
     std::copy_n(selectedShips.begin(), count, order.begin());
-    std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
-                     [&](const Ship* a, const Ship* b) { return dot(a->position, along) < dot(b->position, along); });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer of its own.
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && dot(order[j]->position, along) < dot(order[j - 1]->position, along); --j)
+            std::swap(order[j], order[j - 1]);
     for (std::size_t k = 0; k < count; ++k) {
         float place = n == 1 ? 0.0f : static_cast<float>(k) / static_cast<float>(n - 1) - 0.5f;
         order[k]->moveTo(middle + unit * (place * lineLength));

@@ -5,8 +5,21 @@
 #include <algorithm>
 #include <utility>
 
+RandomConstrained::Entry::Entry(std::initializer_list<bool> list) : length(std::min(list.size(), capacity)) {
+    std::copy_n(list.begin(), length, values.begin());
+}
+
+RandomConstrained::Entry::Entry(std::size_t entryLength, int hits) : length(std::min(entryLength, capacity)) {
+    std::fill_n(values.begin(), std::min<std::size_t>(length, static_cast<std::size_t>(std::max(0, hits))), true);
+}
+
 RandomConstrained::RandomConstrained(int length, int times, std::vector<int> kWeights)
-    : n(length), multiplier(times), weights(std::move(kWeights)) {}
+    : n(length), multiplier(times), weights(std::move(kWeights)) {
+    std::size_t fullBag = 0;
+    for (int weight : weights)
+        fullBag += static_cast<std::size_t>(std::max(0, multiplier) * std::max(0, weight));
+    bag.reserve(fullBag);
+}
 
 RandomConstrained::Entry RandomConstrained::draw() {
     if (bag.empty())
@@ -14,7 +27,7 @@ RandomConstrained::Entry RandomConstrained::draw() {
     if (bag.empty())
         return {};
     std::size_t at = static_cast<std::size_t>(RandomSource::shared().next()) % bag.size();
-    Entry entry = std::move(bag[at]);
+    Entry entry = bag[at];
     bag.erase(bag.begin() + static_cast<std::ptrdiff_t>(at));
     return entry;
 }
@@ -25,9 +38,7 @@ void RandomConstrained::refill() {
     if (n < 1 || multiplier < 1 || weights.empty())
         return;
     for (std::size_t k = 0; k < weights.size(); ++k) {
-        int hits = std::min(static_cast<int>(k), n);
-        Entry entry(static_cast<std::size_t>(n), false);
-        std::fill(entry.begin(), entry.begin() + hits, true);
+        Entry entry(static_cast<std::size_t>(n), std::min(static_cast<int>(k), n));
         for (int copies = multiplier * std::max(0, weights[k]); copies > 0; --copies)
             bag.push_back(entry);
     }

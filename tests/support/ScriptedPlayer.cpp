@@ -7,6 +7,7 @@
 #include "combat/Turret.h"
 
 #include <GLFW/glfw3.h>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -56,19 +57,23 @@ Vec2 ScriptedPlayer::nearStation(float fraction, float degrees) {
 }
 
 // A player attacks what it can hurt: a turret whose shield is up only when there is no other.
+// (Fixed lists: the player allocates nothing, so that a round's allocations can be counted.)
 bool ScriptedPlayer::attackSomeTurret(int group) {
-    std::vector<Turret*> living, unshielded;
+    std::array<Turret*, 8> living{}, unshielded{};
+    std::size_t livingCount = 0, unshieldedCount = 0;
     for (const auto& turret : CombatRound::shared().turrets)
-        if (turret->hp > 0.0f && (group == 0 || turret->group == group)) {
-            living.push_back(turret.get());
+        if (turret->hp > 0.0f && (group == 0 || turret->group == group) && livingCount < living.size()) {
+            living[livingCount++] = turret.get();
             if (!turret->abilityActiveOfKind(AbilityKind::Shield))
-                unshielded.push_back(turret.get());
+                unshielded[unshieldedCount++] = turret.get();
         }
-    if (!unshielded.empty())
+    if (unshieldedCount > 0) {
         living = unshielded;
-    if (living.empty())
+        livingCount = unshieldedCount;
+    }
+    if (livingCount == 0)
         return false;
-    Turret* chosen = living[std::uniform_int_distribution<std::size_t>(0, living.size() - 1)(random)];
+    Turret* chosen = living[std::uniform_int_distribution<std::size_t>(0, livingCount - 1)(random)];
     click(chosen->position.x * 540.0f, chosen->position.y * 540.0f);
     return true;
 }

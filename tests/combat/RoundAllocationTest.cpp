@@ -1,0 +1,44 @@
+#include "combat/AbilityChooser.h"
+#include "combat/CombatFixture.h"
+#include "combat/SceneCombat.h"
+#include "render/BitmapFont.h"
+#include "support/AllocationCounting.h"
+#include "support/ScriptedPlayer.h"
+#include "ui/SceneRegistry.h"
+
+namespace {
+const float frame = 1.0f / 60.0f;
+
+// A running round, drawn every frame, with abilities firing, ships fighting and the player
+// giving orders, makes no heap allocation once it has settled.
+TEST_F(CombatFixture, ARunningRoundAllocatesNothingPerFrame) {
+    SceneRegistry& scenes = SceneRegistry::shared();
+    scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
+    auto* combat = static_cast<SceneCombat*>(scenes.get(SceneId::Combat));
+    scenes.activeScene = combat;
+    GameRun::shared().difficultyIndex = 10;
+    GameRun::shared().lives = 99;
+    CombatRound::shared().combatState = CombatState::Setup;
+    combat->update(frame);
+    AbilityChooser::assignPair(combat->abilityCatalogue, {13, 21}, combat->groupAbilities);
+    ScriptedPlayer player(3);
+    auto oneFrame = [&] {
+        combat->update(frame);
+        player.play(*combat);
+        gl.clear();
+        combat->draw();
+    };
+    for (int i = 0; i < 60 * 10; ++i)  // the first use of every picture, sound and list
+        oneFrame();
+    ASSERT_EQ(CombatRound::shared().combatState, CombatState::Running);
+    allocationCounting::start();
+    for (int i = 0; i < 60 * 20; ++i)
+        oneFrame();
+    std::size_t allocations = allocationCounting::stop();
+    EXPECT_EQ(allocations, 0u) << "in twenty seconds of a running round";
+    EXPECT_GT(player.ordersGiven, 6);
+    scenes.activeScene = nullptr;
+    scenes.set(SceneId::Combat, nullptr);
+    deleteFonts();
+}
+}
