@@ -40,11 +40,3 @@ void advanceTutorial() {
     if (tutorial.currentStep())
         tutorial.currentStepIndex += 1;
 }
-
-// The scripts are not built yet: no round runs a tutorial.
-void chooseTutorial() {
-    TutorialState& tutorial = TutorialState::shared();
-    tutorial.tutorialRunning = false;
-    tutorial.currentTutorial = nullptr;
-    tutorial.currentStepIndex = 0;
-}
