@@ -71,6 +71,22 @@ protected:
         tutorialUpkeep(frameSeconds);
     }
 
+    // Runs a script of the test's own beside the built ones: one step of the trigger and task
+    // given, then free play. Returns the step.
+    static TutorialStep& runOwnStep(int trigger, int task, Vec2 a = {}, Vec2 b = {}, float delay = 0.0f) {
+        TutorialState& t = tutorial();
+        t.tutorials.resize(4);
+        auto own = std::make_unique<TutorialStep>();
+        own->pointA = a;
+        own->pointB = b;
+        own->delay = delay;
+        addTutorialStep(std::move(own), trigger, task, "Do as shown.", 4);
+        addTutorialStep(std::make_unique<TutorialStep>(), 0, freePlayTask, "Free.", 4);
+        t.currentTutorial = &t.tutorials[4];
+        t.tutorialRunning = true;
+        t.currentStepIndex = 0;
+        return *t.currentStep();
+    }
     static TutorialState& tutorial() { return TutorialState::shared(); }
     static TutorialStep* step() { return tutorial().currentStep(); }
     static Ship& ship(int group, int index) {

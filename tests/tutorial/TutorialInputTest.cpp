@@ -28,17 +28,6 @@ protected:
         ASSERT_GT(CombatRound::shared().roundTimer, 0.0f);
     }
 
-    void runOwnStep(int trigger, int task, Vec2 a = {}, Vec2 b = {}) {
-        auto own = std::make_unique<TutorialStep>();
-        own->pointA = a;
-        own->pointB = b;
-        addTutorialStep(std::move(own), trigger, task, "Do as shown.", 4);
-        addTutorialStep(std::make_unique<TutorialStep>(), 0, freePlayTask, "Free.", 4);
-        tutorial().currentTutorial = &tutorial().tutorials[4];
-        tutorial().tutorialRunning = true;
-        tutorial().currentStepIndex = 0;
-    }
-
     CombatCommands& commands() { return scene->commands; }
     std::vector<Ship*> shipsOf(std::initializer_list<std::pair<int, int>> names) {
         std::vector<Ship*> found;
