@@ -24,8 +24,6 @@ TutorialStep* shownStep() {
     TutorialState& tutorial = TutorialState::shared();
     return tutorial.stepShown() ? tutorial.currentStep() : nullptr;
 }
-
-const int dragHintPhase = 2, releaseHintPhase = 3, restHintPhase = 4, openLastPhase = 100;
 }
 
 CombatCommands::CombatCommands() { selectedShips.reserve(6); }
@@ -62,13 +60,12 @@ bool CombatCommands::tutorialAcceptsPress(Vec2 pointer, bool left, Vec2& start) 
     if (!step || !nearStepStart(pointer))
         return false;
     int task = step->task;
-    bool accepted = (stepTask::isSelection(task) && left) || (task == stepTask::lineMove && !left) ||
-                    task == stepTask::clickMove;
+    bool accepted =
+        (stepTask::isSelection(task) && left) || (task == stepTask::lineMove && !left) || task == stepTask::clickMove;
     if (!accepted)
         return false;
     start = step->pointA * 540.0f;
-    if (stepTask::isDrag(task))
-        step->loopPhase = step->lastPhase = dragHintPhase;
+    holdDragHint();
     return true;
 }
 
@@ -78,23 +75,7 @@ void CombatCommands::drag(float x, float y) {
         return;
     dragShapes(x, y);
     if (gated)
-        followDragHint(toGL({x, y}));
-}
-
-// Near the end point the hint shows the button letting go; elsewhere it shows the whole
-// crossing with the button held.
-void CombatCommands::followDragHint(Vec2 pointer) {
-    TutorialStep* step = shownStep();
-    if (nearStepEnd(pointer)) {
-        step->loopPhase = releaseHintPhase;
-        step->lastPhase = restHintPhase;
-        return;
-    }
-    step->loopPhase = step->lastPhase = dragHintPhase;
-    if (step->hintPhase > dragHintPhase) {
-        step->hintPhase = dragHintPhase;
-        step->finishPhaseNow = true;
-    }
+        followDragHint(nearStepEnd(toGL({x, y})));
 }
 
 void CombatCommands::dragShapes(float x, float y) {
@@ -135,7 +116,7 @@ void CombatCommands::release(float x, float y) {
     if (tutorialGates()) {
         tutorialRelease(toGL({x, y}));
         clearDrag();
-        restartRefusedHint();
+        restartDragHint();  // a drag step still shown refused the release
         return;
     }
     if (selectionRectShown)
@@ -171,17 +152,6 @@ void CombatCommands::tutorialRelease(Vec2 pointer) {
         advanceTutorial();
         formationMove(a);
     }
-}
-
-// A drag step whose release was refused shows its hint again from the beginning.
-void CombatCommands::restartRefusedHint() {
-    TutorialStep* step = shownStep();
-    if (!step || !stepTask::isDrag(step->task))
-        return;
-    step->loopPhase = 0;
-    step->lastPhase = openLastPhase;
-    step->hintPhase = 0;
-    step->hintTimer = 0.0f;
 }
 
 // The fixed selections of the selection steps: one ship, or the two nearest the station's

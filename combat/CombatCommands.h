@@ -16,7 +16,7 @@ class Turret;
 class CombatCommands {
 public:
     static constexpr float dragThresholdPx = 18.0f;
-    static constexpr float turretPickRadius = 0.04011181f;  // 21.66 reference pixels
+    static constexpr float turretPickRadius = 0.04011181f;    // 21.66 reference pixels
     static constexpr float lineGap = 0.06666667f * 2 * 1.1f;  // the least spacing of a line, per ship
 
     CombatCommands();
@@ -58,9 +58,7 @@ private:
     void release(float x, float y);
     // While a tutorial step asks for an action (points in GL units).
     bool tutorialAcceptsPress(Vec2 pointer, bool left, Vec2& start);
-    void followDragHint(Vec2 pointer);
     void tutorialRelease(Vec2 pointer);
-    void restartRefusedHint();
     void selectFixed(int task);
     void followCursor(float x, float y);
     void selectInRectangle();

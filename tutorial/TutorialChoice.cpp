@@ -3,8 +3,8 @@
 #include "starmap/DifficultyLevel.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialState.h"
-#include "ui/MouseAction.h"
 #include "ui/HudPanel.h"
+#include "ui/MouseAction.h"
 
 namespace {
 const int lastScript = 3;
@@ -18,7 +18,7 @@ void resetStep(TutorialStep& step) {
     step.delayTimer = 0.0f;
     step.hintPhase = 0;
     step.loopPhase = 0;
-    step.lastPhase = 100;
+    step.lastPhase = dragHint::open;
     step.finishPhaseNow = false;
 }
 }

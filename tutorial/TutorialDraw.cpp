@@ -21,7 +21,8 @@ float phaseFraction(const TutorialStep& step) {
 Vec2 turretPoint(int task) {
     int n = task - stepTask::firstTurret, k = n % 4;
     float a = ((3 - k) * 0.25f + 0.125f) * pi * (n >= 4 ? -1.0f : 1.0f);
-    return {Turret::rimDistance * std::cos(a), CombatRound::shared().field.fieldCentreY + Turret::rimDistance * std::sin(a)};
+    return {Turret::rimDistance * std::cos(a),
+            CombatRound::shared().field.fieldCentreY + Turret::rimDistance * std::sin(a)};
 }
 
 void drawClickHint(TutorialHints& hints, const TutorialStep& step, Vec2 at, float alpha) {
@@ -42,11 +43,20 @@ void drawDragHint(TutorialHints& hints, const TutorialStep& step, float alpha) {
     Mode mode = Mode::NoButton;
     bool shape = true;
     switch (step.hintPhase) {
-    case 0: shape = false; break;
-    case 1: shape = false; mode = fadeIn; break;
-    case 2: mouse = shapeEnd = a + (b - a) * f; mode = held; break;
-    case 3: mouse = shapeEnd = b; mode = fadeOut; break;
-    case 4: mouse = shapeEnd = b; break;
+    case dragHint::rest: shape = false; break;
+    case dragHint::press:
+        shape = false;
+        mode = fadeIn;
+        break;
+    case dragHint::cross:
+        mouse = shapeEnd = a + (b - a) * f;
+        mode = held;
+        break;
+    case dragHint::letGo:
+        mouse = shapeEnd = b;
+        mode = fadeOut;
+        break;
+    case dragHint::restAtEnd: mouse = shapeEnd = b; break;
     default: return;
     }
     if (shape && line)

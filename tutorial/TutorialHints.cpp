@@ -36,10 +36,8 @@ TutorialHints::TutorialHints()
     : group1LineStart(aroundStation(innerRadius, 165 * degrees)),
       group1LineEnd(aroundStation(innerRadius, 90 * degrees)),
       group2LineStart(aroundStation(innerRadius, 195 * degrees)),
-      group2LineEnd(aroundStation(innerRadius, 270 * degrees)),
-      outPoint(aroundStation(outerRadius, 180 * degrees)),
-      backPoint((group1LineStart + group2LineStart) / 2),
-      hintMouse(hintPicture("Tutorial Mouse and Cursor.png")),
+      group2LineEnd(aroundStation(innerRadius, 270 * degrees)), outPoint(aroundStation(outerRadius, 180 * degrees)),
+      backPoint((group1LineStart + group2LineStart) / 2), hintMouse(hintPicture("Tutorial Mouse and Cursor.png")),
       hintLeftButton(hintPicture("Tutorial Mouse Left Button.png")),
       hintRightButton(hintPicture("Tutorial Mouse Right Button.png")) {
     for (int k = 0; k < 3; ++k) {

@@ -15,3 +15,11 @@ bool nearStepStart(Vec2 p);
 bool nearStepEnd(Vec2 p);
 // The shown step asks for a click on the turret of that group and index.
 bool stepAsksForTurret(int group, int index);
+
+// The shown drag step's hint as the player's drag goes: once the press is accepted it runs on
+// to the end of its crossing and holds; near the end point it shows the button letting go,
+// away from it the whole crossing with the button held; after a refused release it starts
+// over.
+void holdDragHint();
+void followDragHint(bool nearEnd);
+void restartDragHint();

@@ -6,8 +6,7 @@ TutorialState& TutorialState::shared() {
 }
 
 TutorialStep* TutorialState::currentStep() const {
-    if (!currentTutorial || currentStepIndex < 0 ||
-        currentStepIndex >= static_cast<int>(currentTutorial->steps.size()))
+    if (!currentTutorial || currentStepIndex < 0 || currentStepIndex >= static_cast<int>(currentTutorial->steps.size()))
         return nullptr;
     return currentTutorial->steps[static_cast<std::size_t>(currentStepIndex)].get();
 }

@@ -30,6 +30,15 @@ inline int turretGroup(int task) { return (task - firstTurret) / 4 + 1; }
 inline int turretIndex(int task) { return (task - firstTurret) % 4 + 1; }
 }
 
+// The phases of a drag hint: the mouse rests at the start, presses its button, crosses to the
+// end, lets go, rests at the end. A step's lastPhase of `open` lets the hint run through all
+// of them and start over.
+namespace dragHint {
+const int rest = 0, press = 1, cross = 2, letGo = 3, restAtEnd = 4;
+const int phaseCount = 5;
+const int open = 100;
+}
+
 // The round events that start a waiting step, by its `trigger` code.
 namespace stepTrigger {
 const int none = 0;
@@ -52,7 +61,7 @@ struct TutorialStep {
     float delay = 0.0f;
     Vec2 pointA, pointB;
     float hintTimer = 0.0f, hintPeriod = 0.0f;
-    int hintPhase = 0, loopPhase = 0, lastPhase = 100;
+    int hintPhase = 0, loopPhase = 0, lastPhase = dragHint::open;
     bool finishPhaseNow = false;
     int followGroup = 0, followIndex = 0, followAngleSteps = 0;
 };

@@ -15,7 +15,6 @@ const float clickHintPeriod = 0.5f;
 const int clickHintPhases = 3;
 const float dragPhasePeriod = 0.5f;
 const float dragHintSpeed = 0.6f;  // GL units a second the mouse crosses at
-const int dragPhase = 2, dragPhaseCount = 5;
 const float angleStep = 15.0f * 3.1415927f / 180.0f;
 const float selectionMargin = 0.06666667f * 1.3f;  // beyond a ship's centre, 46.8 reference pixels
 
@@ -72,10 +71,11 @@ void advanceClickHint(TutorialStep& step, float dt) {
     step.hintPhase = (step.hintPhase + 1) % clickHintPhases;
 }
 
-// Phases 0 to 4: the mouse rests at the start, presses, crosses to the end, lets go, rests at
-// the end. An accepted press or a drag under way narrows the phases the hint runs through.
+// The drag hint runs through its phases and starts over; an accepted press or a drag under way
+// narrows the phases it runs through.
 void advanceDragHint(TutorialStep& step, float dt) {
-    step.hintPeriod = step.hintPhase == dragPhase ? distance(step.pointA, step.pointB) / dragHintSpeed : dragPhasePeriod;
+    step.hintPeriod =
+        step.hintPhase == dragHint::cross ? distance(step.pointA, step.pointB) / dragHintSpeed : dragPhasePeriod;
     if (step.finishPhaseNow) {
         step.hintTimer = step.hintPeriod;
         step.finishPhaseNow = false;
@@ -89,7 +89,7 @@ void advanceDragHint(TutorialStep& step, float dt) {
         return;  // holds at the end of its last phase
     step.hintPhase += 1;
     step.hintTimer = 0.0f;
-    if (step.hintPhase >= dragPhaseCount || step.hintPhase > step.lastPhase)
+    if (step.hintPhase >= dragHint::phaseCount || step.hintPhase > step.lastPhase)
         step.hintPhase = step.loopPhase;
 }
 
@@ -103,7 +103,7 @@ void advanceHint(TutorialStep& step, float dt) {
 }
 
 // The round cannot go on while a step asks for a click on a turret that is already wrecked.
-void skipIfTurretGone(TutorialStep& step) {
+void skipIfTurretWrecked(TutorialStep& step) {
     if (stepTask::isTurret(step.task) &&
         turretWrecked(stepTask::turretGroup(step.task), stepTask::turretIndex(step.task)) &&
         TutorialState::shared().currentStep() == &step)
@@ -124,7 +124,7 @@ void updateTutorialStep(TutorialStep& step, float dt) {
         showStep(step);
     }
     advanceHint(step, dt);
-    skipIfTurretGone(step);
+    skipIfTurretWrecked(step);
 }
 
 void placeStepPoints(TutorialStep& step) {

@@ -21,15 +21,13 @@ struct RoundSnapshot {
     };
 
     explicit RoundSnapshot(const CombatCommands& commands)
-        : selection(commands.selectedShips.begin(), commands.selectedShips.end()),
-          dragButton(commands.dragButton),
-          roundTimer(CombatRound::shared().roundTimer),
-          projectiles(CombatRound::shared().projectiles.size()) {
+        : selection(commands.selectedShips.begin(), commands.selectedShips.end()), dragButton(commands.dragButton),
+          roundTimer(CombatRound::shared().roundTimer), projectiles(CombatRound::shared().projectiles.size()) {
         for (const Projectile& p : CombatRound::shared().projectiles)
             projectilePositions.push_back(p.position);
         for (const auto& s : CombatRound::shared().ships)
-            ships.push_back({s->position, s->moveDestination, s->angle, s->hp, s->hasMoveOrder, s->selected,
-                             s->attackTarget});
+            ships.push_back(
+                {s->position, s->moveDestination, s->angle, s->hp, s->hasMoveOrder, s->selected, s->attackTarget});
         for (const auto& t : CombatRound::shared().turrets) {
             turretHp.push_back(t->hp);
             turretAngles.push_back(t->angle);
@@ -37,9 +35,8 @@ struct RoundSnapshot {
     }
     bool operator==(const RoundSnapshot& o) const {
         return ships == o.ships && selection == o.selection && dragButton == o.dragButton &&
-               roundTimer == o.roundTimer && projectiles == o.projectiles && projectilePositions == o.projectilePositions &&
-               turretHp == o.turretHp &&
-               turretAngles == o.turretAngles;
+               roundTimer == o.roundTimer && projectiles == o.projectiles &&
+               projectilePositions == o.projectilePositions && turretHp == o.turretHp && turretAngles == o.turretAngles;
     }
 
     std::vector<ShipState> ships;

@@ -72,19 +72,23 @@ inline std::vector<Action> wrongActions(const TutorialStep& step) {
     }
     actions.push_back({"a click 60 px from the start", [a] { clickAt(offsetPx(a, 60, 0)); }});
     actions.push_back({"a right click 60 px below the start", [a] { clickAt(offsetPx(a, 0, -60), false); }});
-    actions.push_back({"a left drag from elsewhere to the end", [a, b] { dragBetween(true, offsetPx(a, -60, 0), px(b)); }});
-    actions.push_back({"a right drag from elsewhere to the end", [a, b] { dragBetween(false, offsetPx(a, 0, 60), px(b)); }});
+    actions.push_back(
+        {"a left drag from elsewhere to the end", [a, b] { dragBetween(true, offsetPx(a, -60, 0), px(b)); }});
+    actions.push_back(
+        {"a right drag from elsewhere to the end", [a, b] { dragBetween(false, offsetPx(a, 0, 60), px(b)); }});
     if (task == stepTask::lineMove)
         actions.push_back({"a left drag from start to end", [a, b] { dragBetween(true, px(a), px(b)); }});
     if (stepTask::isSelection(task))
         actions.push_back({"a right drag from start to end", [a, b] { dragBetween(false, px(a), px(b)); }});
     if (stepTask::isDrag(task)) {
         bool left = task != stepTask::lineMove;
-        actions.push_back({"a drag ending 60 px from the end", [a, b, left] { dragBetween(left, px(a), offsetPx(b, 0, 60)); }});
+        actions.push_back(
+            {"a drag ending 60 px from the end", [a, b, left] { dragBetween(left, px(a), offsetPx(b, 0, 60)); }});
         actions.push_back({"a click at the start", [a, left] { clickAt(px(a), left); }});
     }
     if (task == stepTask::clickMove)
-        actions.push_back({"a press at the start released 60 px away", [a] { dragBetween(true, px(a), offsetPx(a, 60, 0)); }});
+        actions.push_back(
+            {"a press at the start released 60 px away", [a] { dragBetween(true, px(a), offsetPx(a, 60, 0)); }});
     return actions;
 }
 }

@@ -90,7 +90,11 @@ TEST_F(TutorialBuildTest, TheFourScriptsAreBuiltStepByStep) {
 TEST_F(TutorialBuildTest, TheHintPointsLieAroundTheStation) {
     const TutorialHints& hints = *TutorialHints::get();
     const Vec2 centre = px(CombatRound::shared().field.stationCentre);
-    const struct { const char* name; Vec2 point; float radiusPx, angle; } around[] = {
+    const struct {
+        const char* name;
+        Vec2 point;
+        float radiusPx, angle;
+    } around[] = {
         {"group 1 line start", hints.group1LineStart, 357.3f, 165.0f},
         {"group 1 line end", hints.group1LineEnd, 357.3f, 90.0f},
         {"group 2 line start", hints.group2LineStart, 357.3f, 195.0f},
@@ -123,8 +127,14 @@ TEST_F(TutorialBuildTest, TheHintPointsLieAroundTheStation) {
 // A message panel's frame grows with its lines; its right edge stays 928 pixels right of the
 // screen centre and its top 450 pixels above it, below the top HUD.
 TEST_F(TutorialBuildTest, MessagePanelsAreAsHighAsTheirLinesAndSitInTheUpperRight) {
-    const struct { const char* message; int frameHeight; } cases[] = {
-        {"One line.", 47}, {"One\ntwo.", 71}, {"One\n\nthree.", 101}, {"One\ntwo\nthree\nfour.", 125},
+    const struct {
+        const char* message;
+        int frameHeight;
+    } cases[] = {
+        {"One line.", 47},
+        {"One\ntwo.", 71},
+        {"One\n\nthree.", 101},
+        {"One\ntwo\nthree\nfour.", 125},
     };
     for (const auto& c : cases) {
         std::unique_ptr<HudPanel> panel = makeMessagePanel(c.message);

@@ -26,16 +26,32 @@ protected:
 };
 
 TEST_F(TutorialChoiceTest, TheScriptFollowsTheLevelTheMapAndTheRoundsPlayed) {
-    const struct { int level, map, roundsPlayed, script; } cases[] = {
+    const struct {
+        int level, map, roundsPlayed, script;
+    } cases[] = {
         // The first level on the first map: one script per round for three rounds, then the last.
-        {0, 0, 0, 0}, {0, 0, 1, 1}, {0, 0, 2, 2}, {0, 0, 3, 3}, {0, 0, 4, 3}, {0, 0, 9, 3},
+        {0, 0, 0, 0},
+        {0, 0, 1, 1},
+        {0, 0, 2, 2},
+        {0, 0, 3, 3},
+        {0, 0, 4, 3},
+        {0, 0, 9, 3},
         {0, 0, -1, none},
         // No map counts as the first.
-        {0, noMap, 0, 0}, {0, noMap, 2, 2}, {0, noMap, 5, 3},
+        {0, noMap, 0, 0},
+        {0, noMap, 2, 2},
+        {0, noMap, 5, 3},
         // Any other map at the first level: the last script from the first round on.
-        {0, 1, 0, 3}, {0, 1, 2, 3}, {0, 17, 1, 3},
+        {0, 1, 0, 3},
+        {0, 1, 2, 3},
+        {0, 17, 1, 3},
         // The next three levels: always the last script; harder levels: none.
-        {1, 0, 0, 3}, {2, 5, 1, 3}, {3, 0, 2, 3}, {4, 0, 0, none}, {7, 1, 3, none}, {10, 0, 0, none},
+        {1, 0, 0, 3},
+        {2, 5, 1, 3},
+        {3, 0, 2, 3},
+        {4, 0, 0, none},
+        {7, 1, 3, none},
+        {10, 0, 0, none},
     };
     StarMapRegistry& registry = StarMapRegistry::shared();
     for (const auto& c : cases) {

@@ -3,8 +3,8 @@
 #include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUpdate.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -124,9 +124,12 @@ protected:
 TEST_F(TutorialQueryTest, ThePointerIsNearAStepPointWithinFiftyReferencePixels) {
     const Vec2 a = px(-300, 120), b = px(250, -40);
     show(stepTask::lineMove, a, b);
-    const struct { Vec2 offset; bool near; } cases[] = {
-        {px(49, 0), true}, {px(51, 0), false}, {px(0, -49), true}, {px(0, -51), false},
-        {px(34.6f, 34.6f), true}, {px(36.1f, 36.1f), false},
+    const struct {
+        Vec2 offset;
+        bool near;
+    } cases[] = {
+        {px(49, 0), true},   {px(51, 0), false},       {px(0, -49), true},
+        {px(0, -51), false}, {px(34.6f, 34.6f), true}, {px(36.1f, 36.1f), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(nearStepStart(a + c.offset), c.near) << c.offset.x * 540 << ", " << c.offset.y * 540;
@@ -139,9 +142,12 @@ TEST_F(TutorialQueryTest, ThePointerIsNearAStepPointWithinFiftyReferencePixels) 
 }
 
 TEST_F(TutorialQueryTest, DragAndSelectionStepsByTask) {
-    const struct { int task; bool drag, selection; } cases[] = {
-        {1, false, false}, {4, false, false}, {5, true, false}, {6, false, false}, {13, false, false},
-        {14, true, true}, {20, true, true}, {30, false, false}, {100, false, false},
+    const struct {
+        int task;
+        bool drag, selection;
+    } cases[] = {
+        {1, false, false}, {4, false, false}, {5, true, false},   {6, false, false},   {13, false, false},
+        {14, true, true},  {20, true, true},  {30, false, false}, {100, false, false},
     };
     for (const auto& c : cases) {
         show(c.task, {}, {});

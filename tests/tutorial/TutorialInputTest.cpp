@@ -1,7 +1,7 @@
+#include "tutorial/TutorialInput.h"
 #include "tutorial/RoundSnapshot.h"
 #include "tutorial/StepActions.h"
 #include "tutorial/TutorialFixture.h"
-#include "tutorial/TutorialInput.h"
 
 #include <algorithm>
 
@@ -87,8 +87,9 @@ TEST_P(StepAcceptanceTest, OnlyItsOwnActionIsAcceptedWhileTheRoundStaysFrozen) {
         EXPECT_FALSE(commands().selectionRectShown || commands().moveLineShown) << wrong.what;
     }
 
-    const std::vector<Ship*> fixed[7] = {shipsOf({{1, 1}}), shipsOf({{1, 2}}), shipsOf({{1, 3}}), shipsOf({{2, 1}}),
-                                         shipsOf({{2, 2}}), shipsOf({{2, 3}}), shipsOf({{1, 3}, {2, 3}})};
+    const std::vector<Ship*> fixed[7] = {shipsOf({{1, 1}}),        shipsOf({{1, 2}}), shipsOf({{1, 3}}),
+                                         shipsOf({{2, 1}}),        shipsOf({{2, 2}}), shipsOf({{2, 3}}),
+                                         shipsOf({{1, 3}, {2, 3}})};
     const TutorialStep& asked = *step();
     a = asked.pointA;
     b = asked.pointB;
@@ -120,7 +121,8 @@ TEST_P(StepAcceptanceTest, OnlyItsOwnActionIsAcceptedWhileTheRoundStaysFrozen) {
     } else if (task == stepTask::lineMove) {
         // Ordered by their places along the line, the ships take its start, middle and end.
         std::vector<Ship*> order = group(1);
-        std::sort(order.begin(), order.end(), [&](Ship* p, Ship* q) { return dot(p->position, b - a) < dot(q->position, b - a); });
+        std::sort(order.begin(), order.end(),
+                  [&](Ship* p, Ship* q) { return dot(p->position, b - a) < dot(q->position, b - a); });
         const Vec2 expected[3] = {a, (a + b) / 2, b};
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(order[k]->moveDestination.x, expected[k].x, 1e-5f) << k;
@@ -149,11 +151,27 @@ TEST_P(StepAcceptanceTest, OnlyItsOwnActionIsAcceptedWhileTheRoundStaysFrozen) {
 }
 
 const StepCase stepCases[] = {
-    {1, "Key1"}, {2, "Key2"}, {3, "Key3"}, {4, "KeyQ"}, {5, "LineMove"},
-    {6, "Turret1of1"}, {7, "Turret2of1"}, {8, "Turret3of1"}, {9, "Turret4of1"},
-    {10, "Turret1of2"}, {11, "Turret2of2"}, {12, "Turret3of2"}, {13, "Turret4of2"},
-    {14, "SelectShip1of1"}, {15, "SelectShip2of1"}, {16, "SelectShip3of1"}, {17, "SelectShip1of2"},
-    {18, "SelectShip2of2"}, {19, "SelectShip3of2"}, {20, "SelectShips3of1And3of2"}, {30, "ClickMove"},
+    {1, "Key1"},
+    {2, "Key2"},
+    {3, "Key3"},
+    {4, "KeyQ"},
+    {5, "LineMove"},
+    {6, "Turret1of1"},
+    {7, "Turret2of1"},
+    {8, "Turret3of1"},
+    {9, "Turret4of1"},
+    {10, "Turret1of2"},
+    {11, "Turret2of2"},
+    {12, "Turret3of2"},
+    {13, "Turret4of2"},
+    {14, "SelectShip1of1"},
+    {15, "SelectShip2of1"},
+    {16, "SelectShip3of1"},
+    {17, "SelectShip1of2"},
+    {18, "SelectShip2of2"},
+    {19, "SelectShip3of2"},
+    {20, "SelectShips3of1And3of2"},
+    {30, "ClickMove"},
 };
 INSTANTIATE_TEST_SUITE_P(Tasks, StepAcceptanceTest, ::testing::ValuesIn(stepCases),
                          [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });

@@ -57,13 +57,15 @@ TEST_P(TutorialRoundTest, EveryStepIsShownInTurnHoldsTheRoundAndTheRoundEndsInFr
         }
         ++shownFor;
         ++heldFrames;
-        if (shownFor == framesToSettle)
+        if (shownFor == framesToSettle) {
             held.emplace(scene->commands);
-        else if (held)
+        } else if (held) {
             EXPECT_TRUE(*held == RoundSnapshot(scene->commands)) << "step " << shownIndex + 1 << " let the round move";
+        }
         if (shownFor == framesBeforeActing) {
             stepActions::perform(*current);
-            EXPECT_EQ(tutorial().currentStepIndex, shownIndex + 1) << "step " << shownIndex + 1 << " refused its action";
+            EXPECT_EQ(tutorial().currentStepIndex, shownIndex + 1)
+                << "step " << shownIndex + 1 << " refused its action";
             actedThisPass = true;
         }
     };
@@ -72,8 +74,9 @@ TEST_P(TutorialRoundTest, EveryStepIsShownInTurnHoldsTheRoundAndTheRoundEndsInFr
     for (; frames < longestRoundFrames && round.combatState != CombatState::Ending; ++frames) {
         pass(act);
         const TutorialStep* next = step();
-        if (actedThisPass && next && next->trigger == 0 && next->delay == 0.0f)
+        if (actedThisPass && next && next->trigger == 0 && next->delay == 0.0f) {
             EXPECT_EQ(next->state, StepState::Shown) << "a step without trigger or delay shows in the same frame";
+        }
         if (SceneRegistry::shared().pendingScene == SceneRegistry::shared().get(SceneId::Defeat))
             break;
         if (::testing::Test::HasFailure())

@@ -26,9 +26,12 @@ protected:
 TEST_F(TutorialStepRulesTest, ASelectionHintIsPlacedOverItsShipsWhenItShows) {
     ship(1, 3).hp = 0.0f;
     ship(1, 3).position = {-0.4f, 0.3f};
-    const struct { int task; int g1, i1, g2, i2; } cases[] = {
-        {14, 1, 1, 1, 1}, {15, 1, 2, 1, 2}, {16, 1, 3, 1, 3}, {17, 2, 1, 2, 1}, {18, 2, 2, 2, 2}, {19, 2, 3, 2, 3},
-        {20, 1, 3, 2, 3},
+    const struct {
+        int task;
+        int g1, i1, g2, i2;
+    } cases[] = {
+        {14, 1, 1, 1, 1}, {15, 1, 2, 1, 2}, {16, 1, 3, 1, 3}, {17, 2, 1, 2, 1},
+        {18, 2, 2, 2, 2}, {19, 2, 3, 2, 3}, {20, 1, 3, 2, 3},
     };
     for (const auto& c : cases) {
         TutorialStep& shown = runOwnStep(0, c.task);
@@ -46,8 +49,15 @@ TEST_F(TutorialStepRulesTest, ASelectionHintIsPlacedOverItsShipsWhenItShows) {
 // number of 15-degree steps from the ship's bearing (clockwise for -1) at the moment it shows.
 TEST_F(TutorialStepRulesTest, AFollowingClickPointTakesTheShipsBearingAtTheMomentItShows) {
     const Vec2 centre = CombatRound::shared().field.stationCentre;
-    const struct { float bearing, distance; int steps; float expected; } cases[] = {
-        {150.0f, 0.5f, -1, 135.0f}, {200.0f, 1.1f, -1, 185.0f}, {10.0f, 0.2f, -1, -5.0f}, {-170.0f, 0.6f, 2, -140.0f},
+    const struct {
+        float bearing, distance;
+        int steps;
+        float expected;
+    } cases[] = {
+        {150.0f, 0.5f, -1, 135.0f},
+        {200.0f, 1.1f, -1, 185.0f},
+        {10.0f, 0.2f, -1, -5.0f},
+        {-170.0f, 0.6f, 2, -140.0f},
     };
     for (const auto& c : cases) {
         TutorialStep& follow = runOwnStep(0, stepTask::clickMove, {}, {}, 0.5f);
@@ -71,7 +81,13 @@ TEST_F(TutorialStepRulesTest, AFollowingClickPointTakesTheShipsBearingAtTheMomen
 // step waiting for the shield of a wrecked turret starts as if its shot had come. A step for
 // a turret that still stands keeps waiting. Destroyed-turret triggers are found by looking.
 TEST_F(TutorialStepRulesTest, AStepForAWreckedTurretNeverHoldsTheRound) {
-    const struct { const char* what; int trigger, task, group, index; bool wrecked; StepState state; int stepIndex; } cases[] = {
+    const struct {
+        const char* what;
+        int trigger, task, group, index;
+        bool wrecked;
+        StepState state;
+        int stepIndex;
+    } cases[] = {
         {"click on a wrecked turret", 0, 13, 2, 4, true, StepState::Shown, 1},
         {"click on a standing turret", 0, 13, 2, 4, false, StepState::Shown, 0},
         {"click on another wrecked turret", 0, 13, 2, 3, true, StepState::Shown, 0},
@@ -102,7 +118,12 @@ TEST_F(TutorialStepRulesTest, AStepForAWreckedTurretNeverHoldsTheRound) {
 // star map is; not during the combat scene's transitions nor on any other screen.
 TEST_F(TutorialStepRulesTest, TheStepIsUpdatedInASettledRoundAndOnTheStarMapOnly) {
     SceneRegistry& scenes = SceneRegistry::shared();
-    const struct { const char* what; SceneId active; bool transition; bool updated; } cases[] = {
+    const struct {
+        const char* what;
+        SceneId active;
+        bool transition;
+        bool updated;
+    } cases[] = {
         {"settled round", SceneId::Combat, false, true},
         {"round in transition", SceneId::Combat, true, false},
         {"star map", SceneId::Navigation, false, true},
