@@ -11,8 +11,8 @@ int lineIndex(const std::vector<std::string>& lines, const std::string& prefix) 
     return -1;
 }
 
-// The game builds the tutorial scripts at start-up and deletes them at shutdown once the main
-// loop has stopped, just before the star maps.
+// The game builds the tutorial scripts at start-up, with the hint pictures, and deletes them at
+// shutdown once the main loop has stopped, just before the star maps.
 TEST(TutorialLifetimeTest, TheGameReleasesTheTutorialsAfterTheLoopAndBeforeTheStarMaps) {
     TemporaryHome home;
     GameProcess game(home);
@@ -24,6 +24,13 @@ TEST(TutorialLifetimeTest, TheGameReleasesTheTutorialsAfterTheLoopAndBeforeTheSt
     int stopped = lineIndex(lines, "Main game loop stopped");
     int tutorials = lineIndex(lines, "Deallocated tutorial");
     int maps = lineIndex(lines, "Deallocated star map name = ");
+    std::vector<std::string> pictures{"Tutorial Mouse and Cursor.png", "Tutorial Mouse Left Button.png",
+                                      "Tutorial Mouse Right Button.png"};
+    for (const char* key : {"1", "2", "3"})
+        for (const char* part : {"Fill", "Outline", "Underlay"})
+            pictures.push_back(std::string("Tutorial Keyboard Button ") + key + " " + part + ".png");
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(game.logHas("Texture loaded correctly name = \"" + picture + "\"")) << picture;
     ASSERT_GE(tutorials, 0);
     EXPECT_EQ(game.logCount("Deallocated tutorial"), 1);
     EXPECT_EQ(tutorials, stopped + 1);
