@@ -13,7 +13,7 @@ const float degrees = 3.1415927f / 180.0f;
 struct ExpectedStep {
     int trigger, task;
     float delay;
-    const char* message;  // as the design text writes it, spaces before line feeds and all
+    const char* message;  // written out once more, spaces before line feeds and all
 };
 
 const ExpectedStep opening[6] = {
