@@ -34,6 +34,8 @@
 #include "starmap/SceneNewGame.h"
 #include "starmap/SceneVictory.h"
 #include "starmap/StarMapRegistry.h"
+#include "tutorial/TutorialSteps.h"
+#include "tutorial/TutorialUpdate.h"
 #include "ui/Scene.h"
 #include "ui/SceneRegistry.h"
 #include "ui/SystemCursor.h"
@@ -61,6 +63,7 @@ Game::Game() {
             audio.playlist.push_back(audio.loadMusicTrack(track));
     createScenes();
     window::refreshViewportFromWindow();
+    buildTutorials();
     runMainLoop();
     shutdown();
 }
@@ -131,6 +134,7 @@ void Game::runMainLoop() {
                 scenes.handOver();
             glfwPollEvents();
             Audio::shared().updateMusic();
+            tutorialUpkeep(dt);
             std::string line = stats.beforeDraw(stepMicros, settings.verticalSync, settings.frameLimit);
             if (!line.empty())
                 logLine(line);
@@ -161,6 +165,7 @@ void Game::drawFrame() {
 void Game::shutdown() {
     logLine("Main game loop stopped");
     glDisable(GL_BLEND);
+    releaseTutorials();
     StarMapRegistry::shared().release();
     deleteFonts();
     logLine("Fonts deleted");

@@ -4,6 +4,8 @@
 #include "combat/Ship.h"
 #include "combat/Turret.h"
 #include "render/Coordinates.h"
+#include "tutorial/TutorialInput.h"
+#include "tutorial/TutorialState.h"
 #include "ui/PointerState.h"
 
 #include <algorithm>
@@ -12,6 +14,16 @@
 
 namespace {
 Vec2 toGL(Vec2 px) { return {coords::toGL(px.x), coords::toGL(px.y)}; }
+
+// A tutorial step is waiting, delaying or asking for one action: the commands accept only
+// that action (and nothing while no step is on screen).
+bool tutorialGates() { return !TutorialState::shared().inputFree(); }
+
+// The shown step, or none.
+TutorialStep* shownStep() {
+    TutorialState& tutorial = TutorialState::shared();
+    return tutorial.stepShown() ? tutorial.currentStep() : nullptr;
+}
 }
 
 CombatCommands::CombatCommands() { selectedShips.reserve(6); }
@@ -33,11 +45,40 @@ void CombatCommands::press(float x, float y) {
         return;
     if (attackAt(x, y))
         return;
+    Vec2 start{x, y};
+    if (tutorialGates() && !tutorialAcceptsPress(toGL(start), pointer.leftButtonHeld, start))
+        return;
     dragButton = pointer.leftButtonHeld ? 0 : 1;
-    dragStart = {x, y};
+    dragStart = start;
+}
+
+// A press the tutorial asks for: at the step's start point, with its button (either for a
+// click move). The drag then starts exactly at that point, and the hint runs on to the end of
+// its crossing and holds there.
+bool CombatCommands::tutorialAcceptsPress(Vec2 pointer, bool left, Vec2& start) {
+    TutorialStep* step = shownStep();
+    if (!step || !nearStepStart(pointer))
+        return false;
+    int task = step->task;
+    bool accepted =
+        (stepTask::isSelection(task) && left) || (task == stepTask::lineMove && !left) || task == stepTask::clickMove;
+    if (!accepted)
+        return false;
+    start = step->pointA * 540.0f;
+    holdDragHint();
+    return true;
 }
 
 void CombatCommands::drag(float x, float y) {
+    bool gated = tutorialGates();
+    if (gated && !isDragStep())
+        return;
+    dragShapes(x, y);
+    if (gated)
+        followDragHint(nearStepEnd(toGL({x, y})));
+}
+
+void CombatCommands::dragShapes(float x, float y) {
     if (selectionRectShown) {
         followCursor(x, y);
     } else if (moveLineShown) {
@@ -72,6 +113,12 @@ void CombatCommands::release(float x, float y) {
     bool dragButtonUp = (dragButton == 0 && !pointer.leftButtonHeld) || (dragButton == 1 && !pointer.rightButtonHeld);
     if (!dragButtonUp)
         return;
+    if (tutorialGates()) {
+        tutorialRelease(toGL({x, y}));
+        clearDrag();
+        restartDragHint();  // a drag step still shown refused the release
+        return;
+    }
     if (selectionRectShown)
         selectInRectangle();
     else if (moveLineShown)
@@ -79,6 +126,45 @@ void CombatCommands::release(float x, float y) {
     else
         formationMove(toGL({x, y}));
     clearDrag();
+}
+
+// A release the tutorial asks for ends at the step's end point (its start point for a click);
+// it then gives the step's own order, whatever the rectangle or line covered. Any other
+// release gives no order at all.
+void CombatCommands::tutorialRelease(Vec2 pointer) {
+    TutorialStep* step = shownStep();
+    bool dragStep = isDragStep();
+    if (!step || !(dragStep ? nearStepEnd(pointer) : nearStepStart(pointer)))
+        return;
+    const int task = step->task;
+    const Vec2 a = step->pointA, b = step->pointB;
+    if (dragStep && selectionRectShown)
+        followCursor(b.x * 540.0f, b.y * 540.0f);
+    else if (dragStep && moveLineShown)
+        moveLine.setEnd(b.x, b.y);
+    if (selectionRectShown && stepTask::isSelection(task)) {
+        selectFixed(task);
+        advanceTutorial();
+    } else if (moveLineShown && task == stepTask::lineMove) {
+        advanceTutorial();
+        lineFormationMove(a, b);
+    } else if (!selectionRectShown && !moveLineShown && task == stepTask::clickMove) {
+        advanceTutorial();
+        formationMove(a);
+    }
+}
+
+// The fixed selections of the selection steps: one ship, or the two nearest the station's
+// level of both groups.
+void CombatCommands::selectFixed(int task) {
+    clearSelection();
+    if (task == stepTask::lastSelection) {
+        selectShips(1, 3);
+        selectShips(2, 3);
+        return;
+    }
+    int n = task - stepTask::firstSelection;
+    selectShips(n / 3 + 1, n % 3 + 1);
 }
 
 void CombatCommands::clearDrag() {
@@ -143,6 +229,12 @@ bool CombatCommands::attackAt(float xPx, float yPx) {
     Turret* turret = turretAt(toGL({xPx, yPx}));
     if (!turret)
         return false;
+    if (tutorialGates()) {
+        // Only the turret the shown step names counts; any other is no turret at all.
+        if (!stepAsksForTurret(turret->group, turret->index))
+            return false;
+        advanceTutorial();
+    }
     bool ordered = false;
     for (Ship* ship : selectedShips)
         if (ship->hp > 0.0f) {

@@ -11,11 +11,12 @@ class Turret;
 
 // The player's orders in the combat round: the selection (by group keys or a left-button
 // rectangle), attack orders (a click on a turret), formation moves (a click elsewhere), line
-// formations (a right-button drag) and stop. Mouse positions come in reference pixels.
+// formations (a right-button drag) and stop. Mouse positions come in reference pixels. While
+// a tutorial step asks for an action, the mouse gives only that one.
 class CombatCommands {
 public:
     static constexpr float dragThresholdPx = 18.0f;
-    static constexpr float turretPickRadius = 0.04011181f;  // 21.66 reference pixels
+    static constexpr float turretPickRadius = 0.04011181f;    // 21.66 reference pixels
     static constexpr float lineGap = 0.06666667f * 2 * 1.1f;  // the least spacing of a line, per ship
 
     CombatCommands();
@@ -32,7 +33,7 @@ public:
     bool attackAt(float xPx, float yPx);
     void formationMove(Vec2 target);
     void lineFormationMove(Vec2 from, Vec2 to);
-    // The ships of `group` with `index` become the selection (the tutorial's fixed selections).
+    // The living ships of `group` with `index` join the selection.
     void selectShips(int group, int index);
     // Ends any drag without giving an order.
     void clearDrag();
@@ -53,7 +54,12 @@ public:
 private:
     void press(float x, float y);
     void drag(float x, float y);
+    void dragShapes(float x, float y);
     void release(float x, float y);
+    // While a tutorial step asks for an action (points in GL units).
+    bool tutorialAcceptsPress(Vec2 pointer, bool left, Vec2& start);
+    void tutorialRelease(Vec2 pointer);
+    void selectFixed(int task);
     void followCursor(float x, float y);
     void selectInRectangle();
     void select(Ship& ship);

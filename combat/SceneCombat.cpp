@@ -7,6 +7,7 @@
 #include "render/Coordinates.h"
 #include "starmap/GameResults.h"
 #include "starmap/GameRun.h"
+#include "tutorial/TutorialDraw.h"
 #include "tutorial/TutorialState.h"
 #include "ui/SceneRegistry.h"
 #include "ui/SystemCursor.h"
@@ -295,4 +296,5 @@ void SceneCombat::draw() {
             ship->drawShipHealthBar(hudAlpha);
     commands.draw(backdropAlpha * hudAlpha);
     SceneWithTopHud::draw();
+    drawTutorial(hudAlpha);
 }

@@ -6,8 +6,7 @@ TutorialState& TutorialState::shared() {
 }
 
 TutorialStep* TutorialState::currentStep() const {
-    if (!currentTutorial || currentStepIndex < 0 ||
-        currentStepIndex >= static_cast<int>(currentTutorial->steps.size()))
+    if (!currentTutorial || currentStepIndex < 0 || currentStepIndex >= static_cast<int>(currentTutorial->steps.size()))
         return nullptr;
     return currentTutorial->steps[static_cast<std::size_t>(currentStepIndex)].get();
 }
@@ -39,12 +38,4 @@ void advanceTutorial() {
     TutorialState& tutorial = TutorialState::shared();
     if (tutorial.currentStep())
         tutorial.currentStepIndex += 1;
-}
-
-// The scripts are not built yet: no round runs a tutorial.
-void chooseTutorial() {
-    TutorialState& tutorial = TutorialState::shared();
-    tutorial.tutorialRunning = false;
-    tutorial.currentTutorial = nullptr;
-    tutorial.currentStepIndex = 0;
 }

@@ -11,6 +11,45 @@ enum class StepState { Waiting = 0, Delaying = 1, Shown = 2 };
 // The free-play task: a step that asks for nothing and frees all input.
 const int freePlayTask = 100;
 
+// What a step asks of the player, by its `task` code: a key (1 to 3, Q 4), a line drawn with
+// the right button, a click on one of the eight turrets, a selection rectangle over fixed
+// ships, or a click that moves the selection.
+namespace stepTask {
+const int keyQ = 4;
+const int lineMove = 5;
+const int firstTurret = 6, lastTurret = 13;
+const int firstSelection = 14, lastSelection = 20;
+const int clickMove = 30;
+
+inline bool isKey(int task) { return task >= 1 && task <= 3; }
+inline bool isTurret(int task) { return task >= firstTurret && task <= lastTurret; }
+inline bool isSelection(int task) { return task >= firstSelection && task <= lastSelection; }
+inline bool isDrag(int task) { return task == lineMove || isSelection(task); }
+// The group (1 or 2) and index (1 to 4) of the turret a turret task names.
+inline int turretGroup(int task) { return (task - firstTurret) / 4 + 1; }
+inline int turretIndex(int task) { return (task - firstTurret) % 4 + 1; }
+}
+
+// The phases of a drag hint: the mouse rests at the start, presses its button, crosses to the
+// end, lets go, rests at the end. A step's lastPhase of `open` lets the hint run through all
+// of them and start over.
+namespace dragHint {
+const int rest = 0, press = 1, cross = 2, letGo = 3, restAtEnd = 4;
+const int phaseCount = 5;
+const int open = 100;
+}
+
+// The round events that start a waiting step, by its `trigger` code.
+namespace stepTrigger {
+const int none = 0;
+const int shieldGroup1 = 15, shieldGroup2 = 16;  // a shot absorbed by that group's turret 2
+const int firstTurretDestroyed = 20, lastTurretDestroyed = 27;
+
+inline bool isTurretDestroyed(int code) { return code >= firstTurretDestroyed && code <= lastTurretDestroyed; }
+inline int destroyedGroup(int code) { return (code - firstTurretDestroyed) / 4 + 1; }
+inline int destroyedIndex(int code) { return (code - firstTurretDestroyed) % 4 + 1; }
+}
+
 // One step of a tutorial script: what starts it, what it asks of the player, its message and
 // the points its hint animation uses (GL units).
 struct TutorialStep {
@@ -22,7 +61,7 @@ struct TutorialStep {
     float delay = 0.0f;
     Vec2 pointA, pointB;
     float hintTimer = 0.0f, hintPeriod = 0.0f;
-    int hintPhase = 0, loopPhase = 0, lastPhase = 100;
+    int hintPhase = 0, loopPhase = 0, lastPhase = dragHint::open;
     bool finishPhaseNow = false;
     int followGroup = 0, followIndex = 0, followAngleSteps = 0;
 };
@@ -54,7 +93,7 @@ struct TutorialState {
 };
 
 // Picks the script for the combat round about to start (by level, map and rounds played), or
-// none; called when the star map hands over to a round.
+// none, and resets its steps; called when the star map hands over to a round.
 void chooseTutorial();
 // A round event for the current step's trigger (the codes are the steps' trigger codes).
 void signalTrigger(int code);
