@@ -52,7 +52,10 @@ void onKey(GLFWwindow*, int key, int, int action, int) {
     if (action != GLFW_PRESS || !combat)
         return;
     const int keyValue = key == GLFW_KEY_1 ? 1 : key == GLFW_KEY_2 ? 2 : key == GLFW_KEY_3 ? 3 : key == GLFW_KEY_Q ? 4 : 0;
-    if (keyValue == 0 || !tutorialAcceptsKey(keyValue))
+    // A group key during the combat scene's own transition selects nothing, so it must not
+    // count for the tutorial either (its next step would have no ships to move).
+    bool selectionRefused = keyValue != 4 && combat->transitionState != Scene::None;
+    if (keyValue == 0 || selectionRefused || !tutorialAcceptsKey(keyValue))
         return;
     if (keyValue == 4)
         combat->stopSelected();

@@ -171,7 +171,7 @@ void Turret::fireStep(float dtGame) {
     }
     if (shotTimer > 0.0f)
         shotTimer = std::max(0.0f, shotTimer - dt);
-    if (shotsLeft <= 0 || shotTimer != 0.0f || !targetShip || targetShip->hp <= 0.0f || !aimed)
+    if (dt <= 0.0f || shotsLeft <= 0 || shotTimer != 0.0f || !targetShip || targetShip->hp <= 0.0f || !aimed)
         return;
     Vec2 muzzle = position + facing() * muzzleDistance;
     Vec2 heading = normalizedOr(targetShip->position - position, Vec2{});

@@ -86,6 +86,20 @@ TEST_F(TurretTargetingTest, TurretsFireTwoOrbsABurstEveryTwoSeconds) {
     EXPECT_NEAR(shots[4] - shots[2], 2.0f, frame + 1e-4);
 }
 
+// Before the round starts and while the tutorial holds it, the turrets update with a game
+// step of 0: nothing is fired, however due a shot is.
+TEST_F(TurretTargetingTest, AStandingFightFiresNothing) {
+    Turret& turret = addTurret(1, 1);
+    Ship& ship = placeShip(inside, pi / 2);
+    turret.update(frame, frame);
+    ASSERT_EQ(turret.targetShip, &ship);
+    turret.aimed = true;
+    CombatRound::shared().projectiles.clear();
+    for (int i = 0; i < 100; ++i)
+        turret.update(0.0f, frame);
+    EXPECT_TRUE(CombatRound::shared().projectiles.empty());
+}
+
 TEST_F(TurretTargetingTest, OnHoldFireLevelsTurretsStopFiringAtShipsOutsideAfterFourSeconds) {
     const struct { int level; bool firesLate; } cases[] = {{0, false}, {5, true}};
     for (const auto& c : cases) {

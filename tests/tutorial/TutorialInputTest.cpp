@@ -199,6 +199,24 @@ TEST_F(TutorialInputTest, NothingIsAcceptedWhileTheStepWaitsOrDelays) {
     }
 }
 
+// A group key while the combat scene plays a transition selects nothing, so it does not count
+// for a step that asks for it: otherwise the next step would have no ships to move.
+TEST_F(TutorialInputTest, AGroupKeyRefusedDuringATransitionDoesNotAdvanceTheStep) {
+    runOwnStep(0, 1);
+    pass();
+    ASSERT_TRUE(tutorial().stepShown());
+    scene->startTransitionOut(0);
+    ScriptedPlayer::key(GLFW_KEY_1);
+    EXPECT_TRUE(commands().selectedShips.empty());
+    EXPECT_EQ(tutorial().currentStepIndex, 0);
+    scene->startTransitionIn(0);
+    while (scene->transitionState != Scene::None)
+        pass();
+    ScriptedPlayer::key(GLFW_KEY_1);
+    EXPECT_EQ(commands().selectedShips, group(1));
+    EXPECT_EQ(tutorial().currentStepIndex, 1);
+}
+
 // Free play gives back every command: keys, the player's own rectangle, turret clicks, lines.
 TEST_F(TutorialInputTest, FreePlayReleasesAllInput) {
     runOwnStep(0, freePlayTask);
