@@ -234,3 +234,31 @@ void GameProcess::drag(int fromX, int fromY, int toX, int toY, int button) {
 }
 
 void GameProcess::key(const std::string& name) { xdotool({"key", name}); }
+
+std::vector<unsigned char> GameProcess::screenPixels(int& width, int& height) {
+    width = height = 0;
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x)
+        return {};
+    Window root = DefaultRootWindow(x);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(x, root, &attributes);
+    XImage* image = XGetImage(x, root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    std::vector<unsigned char> pixels;
+    if (image) {
+        width = attributes.width;
+        height = attributes.height;
+        pixels.reserve(static_cast<std::size_t>(width) * height * 3);
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px) {
+                unsigned long p = XGetPixel(image, px, py);
+                pixels.push_back(static_cast<unsigned char>((p >> 16) & 0xff));
+                pixels.push_back(static_cast<unsigned char>((p >> 8) & 0xff));
+                pixels.push_back(static_cast<unsigned char>(p & 0xff));
+            }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(x);
+    return pixels;
+}

@@ -38,6 +38,8 @@ public:
     void drag(int fromX, int fromY, int toX, int toY, int button = 1);
     // Presses and releases a key by its X name ("1", "q").
     void key(const std::string& name);
+    // The game's screen now, RGB, 3 bytes a pixel, top row first (empty when it fails).
+    std::vector<unsigned char> screenPixels(int& width, int& height);
 
     std::vector<std::string> logLines() const;
     bool logHas(const std::string& line) const;
