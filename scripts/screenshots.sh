@@ -4,6 +4,8 @@
 # game set-up screens: New Game, the difficulty list (second page) and the map list, and the
 # star map of a new game with a point's card. The photographer (tests/photographer) then
 # stages what takes long to reach by playing: a busy combat round, a shop and the victory screen.
+# Last, a new player's first round shows the tutorial's key, drag and click hints, and the
+# guide is paged through. Pictures are 1280 × 720 with 256 colours.
 # Usage: scripts/screenshots.sh [output folder, default docs/screenshots]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -43,15 +45,15 @@ wait_for 'Finished transitioning in for Scene "Main Menu"' 1
 # Hover "New Game" so the picture shows a lit button.
 xdotool mousemove 927 438
 sleep 1
-import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -depth 8 "$out/main-menu.png"
+import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -colors 256 "PNG8:$out/main-menu.png"
 # "Settings" on the main menu, then let the settings screen settle.
 xdotool mousemove 927 516 click 1
 wait_for 'Finished transitioning in for Scene "Settings"' 1
 xdotool mousemove 926 695
 sleep 1
-import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -depth 8 "$out/settings.png"
+import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -colors 256 "PNG8:$out/settings.png"
 shoot() {  # shoot NAME: the screen as it is now, at 1280 x 720
-  import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -depth 8 "$out/$1.png"
+  import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1280x720 -colors 256 "PNG8:$out/$1.png"
 }
 # Back to the main menu, then "New Game" and "Map Select", hovering the fourth map.
 xdotool mousemove 826 773 click 1
@@ -89,6 +91,43 @@ shoot star-map
 xdotool mousemove 20 1000
 "$root/build/velmora_photographer" "$home"
 for name in combat shop victory; do
-  convert "$home/$name.png" -resize 1280x720 -depth 8 "$out/$name.png"
+  convert "$home/$name.png" -resize 1280x720 -colors 256 "PNG8:$out/$name.png"
 done
-echo "wrote main-menu, settings, new-game, difficulty-select, map-select, star-map, combat, shop and victory pictures to $out"
+
+# A new player's first round (Beginner 1 on the first map, a fresh HOME): the tutorial's key,
+# drag and click hints as its first three steps show them, then every page of the guide.
+kill "$game"; wait "$game" || true
+rm -rf "$home/Documents"
+HOME="$home" SDL_AUDIODRIVER=dummy "$root/build/velmora" &
+game=$!
+wait_for 'Finished transitioning in for Scene "Main Menu"' 1
+xdotool mousemove 927 438 click 1
+wait_for 'Finished transitioning in for Scene "New Game"' 1
+xdotool mousemove 1296 770 click 1
+wait_for 'Finished transitioning in for Scene "Navigation"' 1
+xdotool mousemove 797 539
+sleep 0.5
+xdotool mousemove 808 559 click 1
+wait_for 'Finished transitioning in for Scene "Combat"' 1
+xdotool mousemove 1700 950
+sleep 1.6
+shoot hint-key
+xdotool key 1
+sleep 1.5
+shoot hint-drag
+# The drag the step asks for, from the start of group 1's line to its end above the station.
+xdotool mousemove 615 484 mousedown 3 mousemove 700 380 mousemove 850 260 mousemove 960 219 mouseup 3
+xdotool mousemove 1700 950
+sleep 0.8
+shoot hint-click
+# The guide from the round: each page as the pointer rests on its button.
+xdotool mousemove 401 29 click 1
+wait_for 'Finished transitioning in for Scene "Help"' 1
+page=1
+for button in "203 315" "203 519" "314 519" "425 519" "203 723" "314 723" "425 723" "536 723" "203 801" "314 801"; do
+  xdotool mousemove $button
+  sleep 0.7
+  shoot "guide-page-$page"
+  page=$((page + 1))
+done
+echo "wrote main-menu, settings, new-game, difficulty-select, map-select, star-map, combat, shop, victory, hint and guide pictures to $out"
