@@ -177,6 +177,10 @@ void GraphicsResources::createQuadBuffers(Image& image, const float* vertexFloat
     bufferList.push_back(BufferRecord{vertexArray, buffers[0], buffers[1]});
 }
 
+void GraphicsResources::registerFramebuffer(std::uint32_t framebuffer, std::uint32_t renderbuffer) {
+    framebufferList.emplace_back(framebuffer, renderbuffer);
+}
+
 void GraphicsResources::registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer) {
     bufferList.push_back(BufferRecord{vertexArray, vertexBuffer, elementBuffer});
 }
@@ -226,6 +230,12 @@ void GraphicsResources::deleteAll() {
             glDeleteBuffers(1, &record.elementBuffer);
     }
     bufferList.clear();
+    for (const auto& [framebuffer, renderbuffer] : framebufferList) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &renderbuffer);
+    }
+    framebufferList.clear();
+    deletions += 1;
     quadGeometryList.clear();
     attemptedPrograms.clear();
     logLine("Buffers deleted");

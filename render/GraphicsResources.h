@@ -56,6 +56,10 @@ public:
                            const std::uint32_t* indices, int indexCount);
     // Records buffers made elsewhere (other vertex layouts) for deletion at shutdown.
     void registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer);
+    // Records an offscreen framebuffer and its colour buffer for deletion at shutdown.
+    void registerFramebuffer(std::uint32_t framebuffer, std::uint32_t renderbuffer);
+    // Counts the calls of deleteAll, so that a holder of GL names can tell they are gone.
+    int generation() const { return deletions; }
 
     const QuadGeometryRecord* findQuadGeometry(float width, float height, float offsetX, float offsetY,
                                                float angle, AnchorMode anchorMode) const;
@@ -82,5 +86,7 @@ private:
     std::vector<ProgramRecord> programList;
     std::vector<std::string> attemptedPrograms;
     std::vector<BufferRecord> bufferList;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> framebufferList;  // framebuffer, renderbuffer
+    int deletions = 0;
     std::vector<QuadGeometryRecord> quadGeometryList;
 };

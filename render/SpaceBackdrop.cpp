@@ -152,10 +152,43 @@ void SpaceBackdrop::applyParallax(float parallaxWeight, float pointerX, float po
 }
 
 void SpaceBackdrop::draw(float alpha) {
-    if (drawsInOnePass())
-        drawOnePass(alpha);
-    else
+    if (!drawsInOnePass() || drawPath == DrawPath::FourLayers) {
         drawLayers(alpha);
+        return;
+    }
+    if (drawPath == DrawPath::OnePass) {
+        drawOnePass(alpha);
+        return;
+    }
+    BackdropState state = stateFor(alpha);
+    if (cache.holds(state)) {
+        cache.copyToScreen();
+    } else if (state == lastState && cache.beginCapture(state)) {
+        drawOnePass(alpha);
+        cache.endCapture();
+        cache.copyToScreen();
+    } else {
+        drawOnePass(alpha);
+    }
+    lastState = state;
+}
+
+BackdropState SpaceBackdrop::stateFor(float alpha) const {
+    BackdropState state;
+    for (int i = 0; i < layerCount; ++i) {
+        const ImageRect& layer = layers[i];
+        state.angles[i] = angle[i];
+        state.shifts[i * 2] = layer.offsetX;
+        state.shifts[i * 2 + 1] = layer.offsetY;
+        state.colours[i * 4] = layer.color.r;
+        state.colours[i * 4 + 1] = layer.color.g;
+        state.colours[i * 4 + 2] = layer.color.b;
+        state.colours[i * 4 + 3] = layer.color.a;
+        state.textures[i] = layer.texture;
+    }
+    glGetIntegerv(GL_VIEWPORT, state.viewport.data());
+    state.alpha = alpha;
+    return state;
 }
 
 void SpaceBackdrop::drawLayers(float alpha) {

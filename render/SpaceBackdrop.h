@@ -1,4 +1,5 @@
 #pragma once
+#include "render/BackdropCache.h"
 #include "render/Image.h"
 #include "render/ImageRect.h"
 
@@ -9,6 +10,9 @@
 class SpaceBackdrop {
 public:
     enum MotionState { Still = 0, Easing = 1, Drifting = 2 };
+    // How draw() puts the layers on the screen: a still picture kept and copied, one pass
+    // every frame, or four blended sprites (the benchmarks compare them).
+    enum class DrawPath { KeptWhenStill, OnePass, FourLayers };
 
     static const int layerCount = 4;
     static const float easeTime;   // seconds to cross-fade between calm and drifting
@@ -30,7 +34,8 @@ public:
     // reference pixels, which the calm layers follow.
     void update(float dt, bool drifting, float pointerX, float pointerY);
     // Draws the layers back to front, each turned about the screen's centre: in one pass
-    // over the screen, or as four blended sprites when the one-pass program is missing.
+    // over the screen, or as four blended sprites when the one-pass program is missing. A
+    // backdrop that stands still for a second frame is kept and from then on copied.
     void draw(float alpha);
     // The four layers as four blended sprites, the picture the one pass reproduces.
     void drawLayers(float alpha);
@@ -43,6 +48,7 @@ public:
     float savedAngle[layerCount] = {0, 0, 0, 0};
     MotionState motionState = Easing;
     float easeTimer = 0.0f;
+    DrawPath drawPath = DrawPath::KeptWhenStill;
 
 private:
     // The uniform locations of the one-pass program, looked up once.
@@ -53,10 +59,13 @@ private:
 
     void buildComposite();
     void drawOnePass(float alpha);
+    BackdropState stateFor(float alpha) const;
     void turn(float dt, float parallaxWeight);
     void applyParallax(float parallaxWeight, float pointerX, float pointerY);
 
     Image composite;  // the quad over the whole drawing area
     CompositeUniforms uniforms;
     unsigned int edgeSampler = 0;
+    BackdropCache cache;
+    BackdropState lastState;  // of the frame before
 };

@@ -3,6 +3,7 @@
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
+#include <cstdio>
 #include <lodepng.h>
 
 namespace {
@@ -11,6 +12,10 @@ const int targetHeight = 1080;
 }
 
 GlTestContext::GlTestContext() {
+    // Whatever the window system reports goes to the test's output, to explain a missing context.
+    glfwSetErrorCallback([](int code, const char* description) {
+        std::fprintf(stderr, "GLFW error %d: %s\n", code, description ? description : "");
+    });
     if (glfwInit() != GLFW_TRUE)
         return;
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
