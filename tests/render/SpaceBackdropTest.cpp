@@ -217,3 +217,35 @@ TEST(SpaceBackdropOnePassTest, ShowsWhatTheFourBlendedLayersShow) {
     GraphicsResources::shared().deleteAll();
 }
 }
+
+namespace {
+// A still backdrop is kept after its second identical frame and copied from then on: the copy
+// shows what the one pass shows, and any change (a turn, another alpha) is drawn afresh.
+TEST(SpaceBackdropOnePassTest, AStillBackdropIsKeptAndAChangedOneDrawnAfresh) {
+    TemporaryHome home;
+    GlTestContext gl;
+    ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
+    openLog();
+    RandomSource::shared().seed(9);
+    {
+        SpaceBackdrop backdrop;
+        auto drawn = [&](SpaceBackdrop::DrawPath path, float alpha) {
+            backdrop.drawPath = path;
+            gl.clear();
+            backdrop.draw(alpha);
+            return gl.readAll();
+        };
+        std::vector<std::uint8_t> onePass = drawn(SpaceBackdrop::DrawPath::OnePass, 1.0f);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), onePass) << "frame " << frame;
+        backdrop.angle[1] += 0.5f;
+        std::vector<std::uint8_t> turned = drawn(SpaceBackdrop::DrawPath::OnePass, 1.0f);
+        ASSERT_NE(turned, onePass);
+        EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), turned) << "a turned layer is drawn afresh";
+        EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), turned);
+        EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 0.5f), drawn(SpaceBackdrop::DrawPath::OnePass, 0.5f))
+            << "another alpha is drawn afresh";
+    }
+    GraphicsResources::shared().deleteAll();
+}
+}
