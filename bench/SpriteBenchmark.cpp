@@ -54,7 +54,23 @@ double microsPerFrame(ImageRect& sprite, int spriteCount) {
 }
 }
 
-int main() {
+// With "--frames F --sprites N [--textures 2]": draws N sprites a frame for F frames and
+// nothing else, for counting instructions under callgrind (the main thread's total divided
+// by F × N, less a run with N = 0, is the cost of one sprite). Two textures alternate from
+// sprite to sprite when asked, as a frame of several pictures does.
+int countingRun(ImageRect& sprite, ImageRect& other, int frames, int sprites, bool twoTextures) {
+    for (int frame = 0; frame < frames; ++frame) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (int i = 0; i < sprites; ++i) {
+            ImageRect& drawn = twoTextures && i % 2 ? other : sprite;
+            drawn.draw(-1.7f + 3.4f * static_cast<float>(i % 97) / 97.0f, 0.0f, 0.01f * static_cast<float>(i), 0.8f);
+        }
+        glFinish();
+    }
+    return 0;
+}
+
+int main(int argc, char** argv) {
     if (glfwInit() != GLFW_TRUE) {
         std::fprintf(stderr, "no display\n");
         return 1;
@@ -75,6 +91,19 @@ int main() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     std::string folder = writeSpriteData();
     ImageRect sprite("Bench Sprite.png", 0, 0, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
+    if (argc >= 5 && std::string(argv[1]) == "--frames") {
+        lodepng::encode(folder + "Data/Images/Bench Sprite 2.png", std::vector<unsigned char>(64 * 64 * 4, 200), 64, 64);
+        ImageRect other("Bench Sprite 2.png", 0, 0, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
+        bool twoTextures = argc >= 7 && std::string(argv[5]) == "--textures" && std::atoi(argv[6]) == 2;
+        countingRun(sprite, other, std::atoi(argv[2]), std::atoi(argv[4]), twoTextures);
+        GraphicsResources::shared().deleteAll();
+        std::remove((folder + "Data/Images/Bench Sprite 2.png").c_str());
+        std::remove((folder + "Data/Images/Bench Sprite.png").c_str());
+        rmdir((folder + "Data/Images").c_str());
+        rmdir((folder + "Data").c_str());
+        rmdir(folder.c_str());
+        return 0;
+    }
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     microsPerFrame(sprite, 100);  // warm-up
     double empty = microsPerFrame(sprite, 0);
