@@ -177,6 +177,35 @@ void GraphicsResources::createQuadBuffers(Image& image, const float* vertexFloat
     bufferList.push_back(BufferRecord{vertexArray, buffers[0], buffers[1]});
 }
 
+void GraphicsResources::createLayoutBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
+                                            const std::uint32_t* indices, int indexCount,
+                                            const std::vector<int>& attributeFloats) {
+    if (vertexFloatCount <= 0 || indexCount <= 0)
+        return;
+    GLuint arrayName = 0, bufferNames[2] = {0, 0};
+    glGenVertexArrays(1, &arrayName);
+    glGenBuffers(2, bufferNames);
+    glBindVertexArray(arrayName);
+    glBindBuffer(GL_ARRAY_BUFFER, bufferNames[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexFloatCount) * 4, vertexFloats, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bufferNames[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount) * 4, indices, GL_STATIC_DRAW);
+    int floatsPerVertex = 0;
+    for (int floats : attributeFloats)
+        floatsPerVertex += floats;
+    int offset = 0;
+    for (std::size_t location = 0; location < attributeFloats.size(); ++location) {
+        glVertexAttribPointer(static_cast<GLuint>(location), attributeFloats[location], GL_FLOAT, GL_FALSE,
+                              floatsPerVertex * 4, reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * 4)));
+        glEnableVertexAttribArray(static_cast<GLuint>(location));
+        offset += attributeFloats[location];
+    }
+    image.vertexArray = arrayName;
+    image.vertexBuffer = bufferNames[0];
+    image.elementBuffer = bufferNames[1];
+    registerBuffers(arrayName, bufferNames[0], bufferNames[1]);
+}
+
 void GraphicsResources::registerFramebuffer(std::uint32_t framebuffer, std::uint32_t renderbuffer) {
     framebufferList.emplace_back(framebuffer, renderbuffer);
 }

@@ -54,6 +54,11 @@ public:
     // texture coordinate, 32-bit indices. Nothing unless both counts are above 0.
     void createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
                            const std::uint32_t* indices, int indexCount);
+    // Creates the image's vertex array and buffers for a vertex layout of its own: the
+    // attributes at locations 0, 1, 2, ... with the given numbers of floats each, interleaved;
+    // 32-bit indices. Recorded for deletion at shutdown like the quads'.
+    void createLayoutBuffers(Image& image, const float* vertexFloats, int vertexFloatCount, const std::uint32_t* indices,
+                             int indexCount, const std::vector<int>& attributeFloats);
     // Records buffers made elsewhere (other vertex layouts) for deletion at shutdown.
     void registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer);
     // Records an offscreen framebuffer and its colour buffer for deletion at shutdown.

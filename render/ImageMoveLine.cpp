@@ -45,27 +45,9 @@ ImageMoveLine::ImageMoveLine() {
     buildMesh();
 }
 
-// This layout differs from the shared quads', so the buffers are made here and handed to the
-// graphics resources only for deletion at shutdown.
+// Position, push direction along the line, texture coordinate.
 void ImageMoveLine::buildMesh() {
-    GLuint arrayName = 0, bufferNames[2] = {0, 0};
-    glGenVertexArrays(1, &arrayName);
-    glGenBuffers(2, bufferNames);
-    glBindVertexArray(arrayName);
-    glBindBuffer(GL_ARRAY_BUFFER, bufferNames[0]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bufferNames[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
-    const GLsizei stride = floatsPerVertex * 4;
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
-    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
-    for (GLuint location = 0; location < 3; ++location)
-        glEnableVertexAttribArray(location);
-    vertexArray = arrayName;
-    vertexBuffer = bufferNames[0];
-    elementBuffer = bufferNames[1];
-    GraphicsResources::shared().registerBuffers(vertexArray, vertexBuffer, elementBuffer);
+    GraphicsResources::shared().createLayoutBuffers(*this, vertices, 8 * floatsPerVertex, indices, indexCount, {2, 1, 2});
 }
 
 void ImageMoveLine::setEnd(float x, float y) {

@@ -40,8 +40,7 @@ ImageSelectionRect::ImageSelectionRect() {
     buildMesh();
 }
 
-// This layout differs from the shared quads', so the buffers are made here and handed to the
-// graphics resources only for deletion at shutdown.
+// The mesh has a vertex layout of its own (the graphics store keeps its buffers for shutdown).
 void ImageSelectionRect::buildMesh() {
     float vertices[vertexCount * floatsPerVertex];
     for (int row = 0; row < 4; ++row)
@@ -67,23 +66,9 @@ void ImageSelectionRect::buildMesh() {
                 indices[n++] = index;
         }
 
-    GLuint arrayName = 0, bufferNames[2] = {0, 0};
-    glGenVertexArrays(1, &arrayName);
-    glGenBuffers(2, bufferNames);
-    glBindVertexArray(arrayName);
-    glBindBuffer(GL_ARRAY_BUFFER, bufferNames[0]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bufferNames[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
-    const GLsizei stride = floatsPerVertex * 4;
-    for (GLuint location = 0; location < 3; ++location) {
-        glVertexAttribPointer(location, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(location * 8));
-        glEnableVertexAttribArray(location);
-    }
-    vertexArray = arrayName;
-    vertexBuffer = bufferNames[0];
-    elementBuffer = bufferNames[1];
-    GraphicsResources::shared().registerBuffers(vertexArray, vertexBuffer, elementBuffer);
+    // Position, push direction of the corner, texture coordinate.
+    GraphicsResources::shared().createLayoutBuffers(*this, vertices, vertexCount * floatsPerVertex, indices, indexCount,
+                                                    {2, 2, 2});
 }
 
 void ImageSelectionRect::draw(float alpha) {

@@ -4,54 +4,36 @@
 # combat round (Moderate 1 on the map "Double 1", every ship ordered onto the station while
 # the turrets and their abilities fire back). Expected: 0 for each.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-run() {
-  log="$home/Documents/Velmora/Logs/Log Newest.log"
-  wait_for() {  # wait_for TEXT COUNT
-    for _ in $(seq 1 300); do
-      count="$(grep -c -F "$1" "$log" 2>/dev/null || true)"
-      [ "${count:-0}" -ge "$2" ] && return 0
-      sleep 0.1
-    done
-    echo "timed out waiting for: $1" >&2
-    return 1
-  }
-  mkdir -p "$home/Documents/Velmora"
-  printf 'Velmora Settings File  Version 1.0.1\n1\n1\n4\n6\n1\n1\n0\n0\n\n' > "$home/Documents/Velmora/settings.txt"
-  HOME="$home" SDL_AUDIODRIVER=dummy LD_PRELOAD="$root/build/libvelmora_allocation_counter.so" "$root/build/velmora" &
-  game=$!
-  wait_for 'Finished transitioning in for Scene "Main Menu"' 1
-  sleep 1
-  echo "== the settled main menu"
-  kill -USR1 "$game"
-  for x in 700 900 1100 900; do xdotool mousemove "$x" 450; sleep 1; done
-  kill -USR2 "$game"
-  sleep 0.5
-  # New Game, Play, the start point's card, Play: a round; all ships onto the upper turrets.
-  xdotool mousemove 927 438 click 1
-  wait_for 'Finished transitioning in for Scene "New Game"' 1
-  xdotool mousemove 1296 770 click 1
-  wait_for 'Finished transitioning in for Scene "Navigation"' 1
-  xdotool mousemove 636 541
-  sleep 0.5
-  xdotool mousemove 647 561 click 1
-  wait_for 'Finished transitioning in for Scene "Combat"' 1
-  xdotool key 3
-  xdotool mousemove 653 494 mousedown 3 mousemove 700 420 mousemove 851 277 mouseup 3
-  xdotool mousemove 996 488 click 1
-  sleep 3
-  echo "== a running combat round"
-  kill -USR1 "$game"
-  sleep 4
-  kill -USR2 "$game"
-  sleep 0.5
-  kill -TERM "$game"
-  wait "$game"
-  echo "== the round as the log saw it"
-  grep -E 'Finished transitioning in|Ability unit type selected|^ERROR' "$log" | tail -n 4
-}
-export -f run
-export root home
-bash "$root/scripts/with-display.sh" bash -c run
+source "$(dirname "$0")/game-session.sh"
+write_settings $'Velmora Settings File  Version 1.0.1\n1\n1\n4\n6\n1\n1\n0\n0\n\n'
+preload="$root/build/libvelmora_allocation_counter.so" start_game
+wait_for 'Finished transitioning in for Scene "Main Menu"' 1
+sleep 1
+echo "== the settled main menu"
+kill -USR1 "$game"
+for x in 700 900 1100 900; do xdotool mousemove "$x" 450; sleep 1; done
+kill -USR2 "$game"
+sleep 0.5
+# New Game, Play, the start point's card, Play: a round; all ships onto the upper turrets.
+xdotool mousemove 927 438 click 1
+wait_for 'Finished transitioning in for Scene "New Game"' 1
+xdotool mousemove 1296 770 click 1
+wait_for 'Finished transitioning in for Scene "Navigation"' 1
+xdotool mousemove 636 541
+sleep 0.5
+xdotool mousemove 647 561 click 1
+wait_for 'Finished transitioning in for Scene "Combat"' 1
+xdotool key 3
+xdotool mousemove 653 494 mousedown 3 mousemove 700 420 mousemove 851 277 mouseup 3
+xdotool mousemove 996 488 click 1
+sleep 3
+echo "== a running combat round"
+kill -USR1 "$game"
+sleep 4
+kill -USR2 "$game"
+sleep 0.5
+kill -TERM "$game"
+wait "$game" || true
+game=""
+echo "== the round as the log saw it"
+grep -E 'Finished transitioning in|Ability unit type selected|^ERROR' "$log" | tail -n 4

@@ -6,44 +6,15 @@
 # tools/assets/screenshots/, from where the data step installs them.
 # Usage: scripts/guide-screenshots.sh [output folder]
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$(dirname "$0")/game-session.sh"
 out="${1:-$root/tools/assets/screenshots}"
 mkdir -p "$out"
-home="$(mktemp -d)"
-log="$home/Documents/Velmora/Logs/Log Newest.log"
-
-for number in $(seq 150 200); do
-  [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
-done
-Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export DISPLAY=":$number"
-for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-
-wait_for() {  # wait_for TEXT COUNT: until COUNT log lines contain TEXT
-  for _ in $(seq 1 300); do
-    count="$(grep -c -F "$1" "$log" 2>/dev/null || true)"
-    [ "${count:-0}" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for: $1" >&2
-  return 1
-}
 shoot() {  # shoot NAME: the screen as it is now, at the guide's size
   import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1024x576 -depth 8 "PNG32:$out/$1"
 }
 
-mkdir -p "$home/Documents/Velmora"
-printf 'Velmora Settings File  Version 1.0.1\n1\n1\n4\n2\n1\n1\n0\n0\n\n' > "$home/Documents/Velmora/settings.txt"
-HOME="$home" SDL_AUDIODRIVER=dummy "$root/build/velmora" &
-game=$!
+write_settings $'Velmora Settings File  Version 1.0.1\n1\n1\n4\n2\n1\n1\n0\n0\n\n'
+start_game
 wait_for 'Finished transitioning in for Scene "Main Menu"' 1
 xdotool mousemove 927 438 click 1
 wait_for 'Finished transitioning in for Scene "New Game"' 1

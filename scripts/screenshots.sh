@@ -8,39 +8,11 @@
 # guide is paged through. Pictures are 1280 × 720 with 256 colours.
 # Usage: scripts/screenshots.sh [output folder, default docs/screenshots]
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$(dirname "$0")/game-session.sh"
 out="${1:-$root/docs/screenshots}"
 mkdir -p "$out"
-home="$(mktemp -d)"
-log="$home/Documents/Velmora/Logs/Log Newest.log"
 
-for number in $(seq 150 200); do
-  [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
-done
-Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export DISPLAY=":$number"
-for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-
-wait_for() {  # wait_for TEXT COUNT: until COUNT log lines contain TEXT
-  for _ in $(seq 1 300); do
-    count="$(grep -c -F "$1" "$log" 2>/dev/null || true)"
-    [ "${count:-0}" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for: $1" >&2
-  return 1
-}
-
-HOME="$home" SDL_AUDIODRIVER=dummy "$root/build/velmora" &
-game=$!
+start_game
 wait_for 'Finished transitioning in for Scene "Main Menu"' 1
 # Hover "New Game" so the picture shows a lit button.
 xdotool mousemove 927 438
@@ -98,8 +70,7 @@ done
 # drag and click hints as its first three steps show them, then every page of the guide.
 kill "$game"; wait "$game" || true
 rm -rf "$home/Documents"
-HOME="$home" SDL_AUDIODRIVER=dummy "$root/build/velmora" &
-game=$!
+start_game
 wait_for 'Finished transitioning in for Scene "Main Menu"' 1
 xdotool mousemove 927 438 click 1
 wait_for 'Finished transitioning in for Scene "New Game"' 1
