@@ -5,16 +5,14 @@
 // frame for both and last the line "busiest/backdrop = R". Not a test: run it by hand under a
 // display (scripts/with-display.sh build/velmora_bench_combat), also with LP_NUM_THREADS=2.
 #include "BenchContext.h"
-#include "combat/AbilityChooser.h"
+#include "BusiestRound.h"
 #include "combat/CombatPictures.h"
 #include "combat/SceneCombat.h"
-#include "combat/Turret.h"
 #include "platform/Log.h"
 #include "platform/RandomSource.h"
 #include "render/BitmapFont.h"
 #include "render/GraphicsResources.h"
 #include "render/SpaceBackdrop.h"
-#include "starmap/GameRun.h"
 #include "ui/SceneRegistry.h"
 
 #include <cstdio>
@@ -24,21 +22,6 @@ const float frame = 1.0f / 60.0f;
 const int warmUpFrames = 600;  // until the abilities have filled the field
 const int measuredFrames = 600;
 
-// Every ship ordered into the attack circle onto a turret of its own group.
-void orderEveryShip() {
-    CombatRound& round = CombatRound::shared();
-    for (auto& ship : round.ships) {
-        ship->attackTarget = round.turrets[ship->group == 1 ? 1 : 5].get();
-        ship->moveTo(round.field.stationCentre + (ship->position - round.field.stationCentre) * 0.55f);
-    }
-}
-
-void keepEveryoneStanding() {
-    for (auto& ship : CombatRound::shared().ships)
-        ship->hp = Unit::maxHp;
-    for (auto& turret : CombatRound::shared().turrets)
-        turret->hp = Unit::maxHp;
-}
 }
 
 int main() {
@@ -48,18 +31,13 @@ int main() {
         return 1;
     }
     RandomSource::shared().seed(2);
-    GameRun::shared().difficultyIndex = 10;
     {
         auto combat = std::make_unique<SceneCombat>();
-        SceneRegistry::shared().activeScene = combat.get();
+        busiestRound::prepare(*combat);
         CombatRound& round = CombatRound::shared();
-        round.combatState = CombatState::Setup;
-        combat->update(frame);
-        AbilityChooser::assignPair(combat->abilityCatalogue, {13, 20}, combat->groupAbilities);
-        orderEveryShip();
         auto busiestFrame = [&] {
             combat->update(frame);
-            keepEveryoneStanding();
+            busiestRound::keepEveryoneStanding();
             combat->draw();
         };
         for (int i = 0; i < warmUpFrames; ++i)

@@ -5,10 +5,9 @@
 // hand under a display (scripts/with-display.sh build/velmora_bench_scenes), also with
 // LP_NUM_THREADS=2 for a two-core machine without a graphics card. The ratios come last.
 #include "BenchContext.h"
-#include "combat/AbilityChooser.h"
+#include "BusiestRound.h"
 #include "combat/CombatPictures.h"
 #include "combat/SceneCombat.h"
-#include "combat/Turret.h"
 #include "menus/SceneMainMenu.h"
 #include "platform/RandomSource.h"
 #include "render/BitmapFont.h"
@@ -42,32 +41,12 @@ void settle(Scene& scene) {
         scene.update(frame);
 }
 
-// The busiest round: projectile-heavy abilities on the hardest level, everyone kept standing.
-void prepareBusiestRound(SceneCombat& combat) {
-    GameRun::shared().difficultyIndex = 10;
-    CombatRound& round = CombatRound::shared();
-    round.combatState = CombatState::Setup;
-    settle(combat);
-    combat.update(frame);
-    AbilityChooser::assignPair(combat.abilityCatalogue, {13, 20}, combat.groupAbilities);
-    for (auto& ship : round.ships) {
-        ship->attackTarget = round.turrets[ship->group == 1 ? 1 : 5].get();
-        ship->moveTo(round.field.stationCentre + (ship->position - round.field.stationCentre) * 0.55f);
-    }
-}
-
-void keepEveryoneStanding() {
-    for (auto& ship : CombatRound::shared().ships)
-        ship->hp = Unit::maxHp;
-    for (auto& turret : CombatRound::shared().turrets)
-        turret->hp = Unit::maxHp;
-}
 
 double measureScene(BenchContext& context, Scene& scene, bool combatRound) {
     auto oneFrame = [&] {
         scene.update(frame);
         if (combatRound)
-            keepEveryoneStanding();
+            busiestRound::keepEveryoneStanding();
         scene.draw();
     };
     for (int i = 0; i < (combatRound ? 600 : 30); ++i)
@@ -119,7 +98,7 @@ int main() {
             results.push_back({"star map" + at, measureScene(context, navigation, false)});
 
             auto& combat = *static_cast<SceneCombat*>(scenes.get(SceneId::Combat));
-            prepareBusiestRound(combat);
+            busiestRound::prepare(combat);
             results.push_back({"busiest combat frame" + at, measureScene(context, combat, true)});
 
             for (const Result& r : results)
