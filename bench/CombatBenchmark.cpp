@@ -43,7 +43,14 @@ int main() {
         for (int i = 0; i < warmUpFrames; ++i)
             busiestFrame();
         std::printf("projectiles in the air: %zu\n", round.projectiles.size());
-        double backdrop = context.microsPerFrame([&] { Scene::backdrop()->draw(1.0f); }, measuredFrames);
+        // The backdrop as a round shows it: drifting, so turning a little every frame.
+        SpaceBackdrop& space = *Scene::backdrop();
+        double backdrop = context.microsPerFrame(
+            [&] {
+                space.update(frame, true, 0.0f, 0.0f);
+                space.draw(1.0f);
+            },
+            measuredFrames);
         double busiest = context.microsPerFrame(busiestFrame, measuredFrames);
         std::printf("projectiles in the air: %zu\n", round.projectiles.size());
         std::printf("backdrop alone: %.0f us per frame\n", backdrop);
