@@ -29,10 +29,7 @@ protected:
         return {chosen(1), chosen(2)};
     }
     std::vector<std::string> savedSettings() const { return readLines(home.userFolder() + "settings.txt"); }
-    bool logHas(const std::string& line) const {
-        std::vector<std::string> lines = readLines(newestLog(home));
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    bool logHas(const std::string& line) const { return ::logHas(home, line); }
     // How often each ability stands in the pairs left and the pair just taken.
     static std::map<int, int> slotsInPairs(const AbilityChooser& chooser) {
         std::map<int, int> slots;

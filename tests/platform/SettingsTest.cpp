@@ -18,12 +18,7 @@ protected:
         settings.abilityPool.clear();
     }
     void writeSettings(const std::string& text) { std::ofstream(home.userFolder() + "settings.txt") << text; }
-    bool logHas(const std::string& line) {
-        for (const std::string& logged : readLines(newestLog(home)))
-            if (logged == line)
-                return true;
-        return false;
-    }
+    bool logHas(const std::string& line) { return ::logHas(home, line); }
 
     TemporaryHome home;
     Settings& settings = Settings::shared();

@@ -21,11 +21,7 @@ protected:
     }
     void TearDown() override { resources.deleteAll(); }
 
-    int logCount(const std::string& prefix) {
-        std::vector<std::string> lines = readLines(newestLog(home));
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-    }
+    int logCount(const std::string& prefix) { return ::logCount(home, prefix); }
 
     TemporaryHome home;
     TemporaryDataFolder data;

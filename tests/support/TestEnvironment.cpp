@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -47,6 +49,17 @@ std::vector<std::string> readLines(const std::string& path) {
 }
 
 std::string newestLog(const TemporaryHome& home) { return home.userFolder() + "Logs/Log Newest.log"; }
+
+bool logHas(const TemporaryHome& home, const std::string& line) {
+    std::vector<std::string> lines = readLines(newestLog(home));
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+int logCount(const TemporaryHome& home, const std::string& prefix) {
+    std::vector<std::string> lines = readLines(newestLog(home));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
 
 TemporaryHome::TemporaryHome() : folder(makeTemporaryFolder("velmora-home-")) {
     const char* home = std::getenv("HOME");

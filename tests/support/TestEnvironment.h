@@ -38,3 +38,6 @@ void removeTree(const std::string& path);
 bool fileExists(const std::string& path);
 // The log of the current run below a HOME.
 std::string newestLog(const TemporaryHome& home);
+// Whether that log has the line, and how many of its lines start with prefix.
+bool logHas(const TemporaryHome& home, const std::string& line);
+int logCount(const TemporaryHome& home, const std::string& prefix);
