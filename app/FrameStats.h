@@ -8,8 +8,8 @@
 class FrameStats {
 public:
     enum State { Restart = 0, Measuring = 1, Reported = 2 };
-    static const int windowFrames = 60;
-    static const int reportPeriodMicros = 1000000;
+    static constexpr int windowFrames = 60;
+    static constexpr int reportPeriodMicros = 1000000;
 
     static FrameStats& shared();
 

@@ -9,7 +9,7 @@
 // combat scene.
 class AbilityCatalogue {
 public:
-    static const int size = 26;
+    static constexpr int size = 26;
 
     AbilityCatalogue();
 

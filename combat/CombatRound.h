@@ -28,7 +28,7 @@ struct CombatRound {
 
     // The most projectiles alive at once; the list never grows beyond it, so a round never
     // allocates for its projectiles.
-    static const int maxProjectiles = 512;
+    static constexpr int maxProjectiles = 512;
 
     CombatField field;
     CombatState combatState = CombatState::Setup;

@@ -34,7 +34,7 @@ struct ProjectileSpec {
 // explodes or fades, and is finished when done or off the screen.
 class Projectile {
 public:
-    static const int maxShipsHit = 6;
+    static constexpr int maxShipsHit = 6;
     static constexpr float flickerPeriod = 0.15f;
     static constexpr float zoneDuration = 3.0f;
     static constexpr float zoneFadeIn = 0.33f;

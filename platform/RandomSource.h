@@ -6,7 +6,7 @@
 // playlist, the backdrop, combat and the reward distribution all share it.
 class RandomSource {
 public:
-    static const int maxValue = 32767;
+    static constexpr int maxValue = 32767;
 
     // The shared generator.
     static RandomSource& shared();

@@ -12,7 +12,7 @@
 // codes 0 to 199 can have glyphs; text has no kerning.
 class BitmapFont {
 public:
-    static const int glyphSlots = 200;
+    static constexpr int glyphSlots = 200;
 
     BitmapFont(const std::string& pictureName, std::int32_t size);
 

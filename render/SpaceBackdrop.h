@@ -14,7 +14,7 @@ public:
     // every frame, or four blended sprites (the benchmarks compare them).
     enum class DrawPath { KeptWhenStill, OnePass, FourLayers };
 
-    static const int layerCount = 4;
+    static constexpr int layerCount = 4;
     static const float easeTime;   // seconds to cross-fade between calm and drifting
     static const float turnSpeed;  // radians a second while drifting
 

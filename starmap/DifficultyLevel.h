@@ -20,7 +20,7 @@ struct DifficultyLevel {
     bool turretsHoldFire;
     bool tutorialEligible;
 
-    static const int count = 11;
+    static constexpr int count = 11;
 
     // The level at index, or the fallback row for an index outside 0..10 (only a settings
     // file can bring one).

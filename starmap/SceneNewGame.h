@@ -12,7 +12,7 @@ class StarMap;
 class SceneNewGame : public Scene {
 public:
     // The map played only at the first level.
-    static const int beginnerMapIndex = 0;
+    static constexpr int beginnerMapIndex = 0;
 
     SceneNewGame();
 

@@ -20,7 +20,7 @@ enum class HintPoint {
 // the opening they share), what starts it, what it asks, how long it waits, its hint points,
 // the ship whose bearing places its click hint, and its message.
 struct TutorialScriptRow {
-    static const int everyScript = -1;
+    static constexpr int everyScript = -1;
 
     int script;
     int trigger;

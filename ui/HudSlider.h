@@ -16,8 +16,8 @@
 // 1302 and 1303) write their value straight into the audio settings.
 class HudSlider : public HudComponent {
 public:
-    static const int musicVolumeId = cmdMusicVolume;
-    static const int soundVolumeId = cmdSoundVolume;
+    static constexpr int musicVolumeId = cmdMusicVolume;
+    static constexpr int soundVolumeId = cmdSoundVolume;
 
     // Offsets in reference pixels from the panel origin. Starts at 100 %.
     HudSlider(const std::string& symbol, const std::string& caption, int id, float offsetX, float offsetY);
@@ -44,6 +44,6 @@ public:
     bool playSound = true;
     bool dragging = false;
 
-    static const int knobWidth = 16;
-    static const int trackLength = 323 - knobWidth;
+    static constexpr int knobWidth = 16;
+    static constexpr int trackLength = 323 - knobWidth;
 };
