@@ -14,7 +14,7 @@ public:
     // the bag never allocates once the bag has been made.
     class Entry {
     public:
-        static const std::size_t capacity = 8;
+        static constexpr std::size_t capacity = 8;
 
         Entry() = default;
         Entry(std::initializer_list<bool> values);
