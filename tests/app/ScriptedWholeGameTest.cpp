@@ -227,3 +227,21 @@ TEST_F(ScriptedWholeGameTest, GamesInARowInOneRunOfTheProgram) {
     EXPECT_TRUE(games[2].difficultyButtonRefused);
 }
 }
+
+namespace {
+// The in-game menu and the guide, opened from a running round, hold it still and lead back
+// into it; the guide opened from the star map leads back there; the game then goes on to its end.
+TEST_F(ScriptedWholeGameTest, TheMenuAndTheGuideLeadBackIntoTheGame) {
+    GameChoice choice;
+    choice.mapIndex = 8;
+    choice.level = beginner2;
+    choice.seed = 12;
+    choice.detourInRound = 1;
+    GameHistory game = playGame(choice);
+    std::printf("%s", summary(game).c_str());
+    expectAFinishedGame(game);
+    ASSERT_GE(game.rounds.size(), 2u);
+    EXPECT_EQ(game.rounds.front().outcome, RoundRecord::Won);
+    EXPECT_EQ(game.detours, 3);
+}
+}

@@ -116,7 +116,7 @@ std::string GameHistory::transcript() const {
     for (int count : collected)
         out << " " << count;
     out << "; bought " << revealsBought << " reveals and " << livesBought << " lives; shops reopened " << shopsReopened
-        << "\nlives";
+        << "; detours " << detours << "\nlives";
     for (const auto& [pass, value] : lives)
         out << " " << value << "@" << pass;
     out << "\nresult " << (result == GameResult::Victory ? "victory" : result == GameResult::Defeat ? "defeat" : "none")
@@ -188,6 +188,8 @@ void ScriptedGame::act() {
         actOnPagedList(*active, cmdDifficultyFirst + choice.level, choice.level, levelChosen);
     } else if (active == sceneOf(SceneId::Navigation)) {
         actOnStarMap(*static_cast<SceneNavigation*>(active));
+    } else if (takeDetour(*active)) {
+        return;
     } else if (active == sceneOf(SceneId::InGameMenu)) {
         if (!surrendering)
             fault("the in-game menu opened unasked");
@@ -260,6 +262,8 @@ void ScriptedGame::actOnStarMap(SceneNavigation& navigation) {
     } else if (surrendering || history.stuck || surrenderDue) {
         surrendering = true;
         pressOrFault(navigation, cmdOpenInGameMenu);
+    } else if (takeDetour(navigation)) {
+        return;
     } else if (shopReopenDue) {
         reopenShop(navigation);
     } else {
@@ -392,7 +396,44 @@ void ScriptedGame::actOnCombat(SceneCombat& combat) {
         }
         return;
     }
+    bool detourDue = detour == Detour::None && choice.detourInRound == GameRun::shared().roundsPlayed &&
+                     round.combatState == CombatState::Running && round.roundTimer > surrenderAfterSeconds;
+    if ((detourDue || detour == Detour::BackFromMenu) && settled(combat) && takeDetour(combat))
+        return;
     player.play(combat);
+}
+
+// A look into the in-game menu and the guide, from the round and from the star map, and back
+// each time. The round stands still while the player is away.
+bool ScriptedGame::takeDetour(Scene& scene) {
+    const float roundTime = CombatRound::shared().roundTimer;
+    Scene* combat = sceneOf(SceneId::Combat);
+    auto away = [&](int id, Detour next) {
+        if (&scene == combat)
+            roundTimeLeft = roundTime;
+        pressOrFault(scene, id);
+        detour = next;
+        return true;
+    };
+    auto backTo = [&](Detour next) {
+        if (detour != Detour::InGuideFromMap && roundTime != roundTimeLeft)
+            fault("the round went on behind " + scene.name() + " by " + std::to_string(roundTime - roundTimeLeft));
+        history.detours += 1;
+        return away(&scene == sceneOf(SceneId::Help) ? cmdGuideBack : cmdInGameBack, next);
+    };
+    switch (detour) {
+    case Detour::None:
+        return &scene == combat && away(cmdOpenInGameMenu, Detour::InMenu);
+    case Detour::InMenu: return &scene == sceneOf(SceneId::InGameMenu) && backTo(Detour::BackFromMenu);
+    case Detour::BackFromMenu: return &scene == combat && away(cmdOpenGuide, Detour::InGuide);
+    case Detour::InGuide: return &scene == sceneOf(SceneId::Help) && backTo(Detour::BackInRound);
+    case Detour::BackInRound:
+        if (&scene != sceneOf(SceneId::Navigation) || GameRun::shared().roundsPlayed != choice.detourInRound)
+            return false;
+        return away(cmdOpenGuide, Detour::InGuideFromMap);
+    case Detour::InGuideFromMap: return &scene == sceneOf(SceneId::Help) && backTo(Detour::Done);
+    default: return false;
+    }
 }
 
 void ScriptedGame::actOnResult(SceneGameResult& result, GameResult kind, int nextId) {
@@ -456,8 +497,7 @@ void ScriptedGame::observeRound() {
         record.tutorial = runningTutorial();
         record.livesBefore = run.lives;
         history.rounds.push_back(record);
-        player.stepsShown.clear();
-        player.stepActionsRefused = 0;
+        player.startRound();
         roundOpen = true;
     }
     if (!roundOpen)

@@ -26,6 +26,8 @@ struct GameChoice {
     bool carefulPlayer = true;  // pulls hurt ships out and focuses its fire (see ScriptedPlayer)
     int surrenderInRound = 0; // 0: never; n: from the in-game menu once round n runs
     int surrenderAfterRound = 0;  // 0: never; n: from the in-game menu on the star map after round n
+    int detourInRound = 0;    // 0: never; n: in round n the player looks into the in-game menu and the
+                              // guide and comes back, and after it into the guide from the star map
     bool playAsSetUp = false; // Play at once with the level and map the set-up screen shows
     bool chooseLevel = true;  // false: only the map is chosen, the level stays as the screen shows it
     int exploreRounds = 0;    // rounds the player plays before taking a known exit while other points are open
@@ -58,6 +60,7 @@ struct GameHistory {
     std::vector<RoundRecord> rounds;
     std::array<int, rewardKindCount> collected{};  // by kind; Shop counts shops won, Random random points won
     int revealsBought = 0, livesBought = 0, shopsReopened = 0;
+    int detours = 0;  // visits to the in-game menu or the guide that came back to the game
     std::vector<std::pair<long, int>> lives;  // (pass, lives) at the start of play and at each change
     GameResult result = GameResult::Unfinished;
     bool surrendered = false;
@@ -112,6 +115,7 @@ private:
     bool hover(SceneNavigation& navigation, const StarMapPoint& point);
     void actOnCombat(SceneCombat& combat);
     void actOnResult(SceneGameResult& result, GameResult kind, int nextId);
+    bool takeDetour(Scene& scene);
     void checkMapReset();
     void pressOrFault(Scene& scene, int id);
 
@@ -127,6 +131,11 @@ private:
     Phase phase = Phase::SettingUp;
     bool mapChosen = false, levelChosen = false;
     bool surrendering = false;
+    // The way of a detour: into the menu, back to the round, into the guide, back to the round,
+    // then on the star map into the guide and back.
+    enum class Detour { None, InMenu, BackFromMenu, InGuide, BackInRound, InGuideFromMap, Done };
+    Detour detour = Detour::None;
+    float roundTimeLeft = 0.0f;
     const StarMapPoint* shopShown = nullptr;  // the shop whose popup has been seen this visit
     bool shopReopenDue = false;
     int roundsSeen = 0;

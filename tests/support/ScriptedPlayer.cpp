@@ -218,6 +218,13 @@ void ScriptedPlayer::actDuringTheRound(SceneCombat&) {
     ++ordersGiven;
 }
 
+void ScriptedPlayer::startRound() {
+    stepsShown.clear();
+    stepActionsRefused = 0;
+    shownStepIndex = -1;
+    shownFor = 0;
+}
+
 void ScriptedPlayer::noteShownStep() {
     const TutorialState& tutorial = TutorialState::shared();
     if (!tutorial.stepShown() || tutorial.currentStepIndex == shownStepIndex)

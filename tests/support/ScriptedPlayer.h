@@ -19,6 +19,8 @@ public:
 
     // Looks at the round once a frame and acts when it is time to.
     void play(SceneCombat& scene);
+    // A new round is set up: the record of its tutorial steps starts empty.
+    void startRound();
 
     // The input, as the window system would deliver it.
     static void key(int glfwKey);
