@@ -2,10 +2,12 @@
 #include "starmap/StarMapLayout.h"
 #include "support/WholeGameFixture.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdio>
 
 namespace {
-const int mapCount = 18;
 const int beginner2 = 1, moderate2 = 5, insane = 10;
 
 std::string withoutSpaces(std::string text) {
@@ -15,6 +17,13 @@ std::string withoutSpaces(std::string text) {
 
 std::string summary(const GameHistory& game) {
     return game.transcript() + std::to_string(game.cpuSeconds) + " s CPU\n";
+}
+
+// One line a game, for the test's output: how it went and what it cost.
+void report(const GameHistory& game) {
+    const char* result = game.result == GameResult::Victory ? "victory" : "defeat";
+    std::printf("%s at level %d: %s after %zu rounds, %ld passes, %.2f s CPU\n", game.mapName.c_str(),
+                game.levelPlayed, result, game.rounds.size(), game.passes, game.cpuSeconds);
 }
 
 // Whole games from the main menu to the result screen and back to New Game, played through
@@ -57,7 +66,7 @@ TEST_P(EveryMapTest, AGameEndsInVictoryOrDefeatWithTheRulesKept) {
     choice.level = c.level;
     choice.seed = static_cast<std::uint32_t>(100 * c.mapIndex + c.level + 1);
     GameHistory game = playGame(choice);
-    std::printf("%s", summary(game).c_str());
+    report(game);
     expectAFinishedGame(game);
     ASSERT_FALSE(game.rounds.empty());
     const bool firstMap = c.mapIndex == 0;
@@ -81,7 +90,7 @@ TEST_P(EveryMapTest, AGameEndsInVictoryOrDefeatWithTheRulesKept) {
 
 std::vector<WholeGameCase> everyMapAtTwoLevels() {
     std::vector<WholeGameCase> cases;
-    for (int map = 0; map < mapCount; ++map)
+    for (int map = 0; map < static_cast<int>(StarMapLayout::all().size()); ++map)
         for (int level : {beginner2, moderate2})
             cases.push_back({map, level});
     return cases;
@@ -109,7 +118,7 @@ TEST_F(ScriptedWholeGameTest, AcrossGamesEveryRewardKindIsCollectedAndShopsSell)
         choice.seed = static_cast<std::uint32_t>(7 + map);
         choice.exploreRounds = 1000;
         GameHistory game = playGame(choice);
-        std::printf("%s", summary(game).c_str());
+        report(game);
         expectAFinishedGame(game);
         for (int k = 0; k < rewardKindCount; ++k)
             collected[static_cast<std::size_t>(k)] += game.collected[static_cast<std::size_t>(k)];
@@ -134,7 +143,7 @@ TEST_F(ScriptedWholeGameTest, AWeakPlayerOnTheHardestLevelLosesItsLivesAndSeesDe
     choice.aimErrorPx = 45.0f;
     choice.carefulPlayer = false;
     GameHistory game = playGame(choice);
-    std::printf("%s", summary(game).c_str());
+    report(game);
     expectAFinishedGame(game);
     EXPECT_EQ(game.result, GameResult::Defeat);
     EXPECT_EQ(game.shownLives, 0);
@@ -160,7 +169,7 @@ TEST_P(SurrenderTest, SurrenderFromTheInGameMenuLeadsToDefeat) {
     choice.surrenderInRound = GetParam().inRound;
     choice.surrenderAfterRound = GetParam().afterRound;
     GameHistory game = playGame(choice);
-    std::printf("%s", summary(game).c_str());
+    report(game);
     expectAFinishedGame(game);
     EXPECT_EQ(game.result, GameResult::Defeat);
     EXPECT_TRUE(game.surrendered);
@@ -186,7 +195,7 @@ TEST_F(ScriptedWholeGameTest, GamesFromAFixedSeedReplayTheSame) {
         choice.seed = static_cast<std::uint32_t>(31 + c.mapIndex);
         GameHistory first = playGame(choice);
         GameHistory second = playGame(choice);
-        std::printf("%s", summary(first).c_str());
+        report(first);
         EXPECT_GT(first.rounds.size(), 1u);
         EXPECT_EQ(first.transcript(), second.transcript());
         choice.drawEvery = 333;
@@ -214,7 +223,7 @@ TEST_F(ScriptedWholeGameTest, GamesInARowInOneRunOfTheProgram) {
         choices[i].seed = static_cast<std::uint32_t>(50 + i);
     std::vector<GameHistory> games = playGamesInARow(choices);
     for (const GameHistory& game : games) {
-        std::printf("%s", summary(game).c_str());
+        report(game);
         expectAFinishedGame(game);
     }
     const int levels[4] = {0, 3, 0, 3};
@@ -238,7 +247,7 @@ TEST_F(ScriptedWholeGameTest, TheMenuAndTheGuideLeadBackIntoTheGame) {
     choice.seed = 12;
     choice.detourInRound = 1;
     GameHistory game = playGame(choice);
-    std::printf("%s", summary(game).c_str());
+    report(game);
     expectAFinishedGame(game);
     ASSERT_GE(game.rounds.size(), 2u);
     EXPECT_EQ(game.rounds.front().outcome, RoundRecord::Won);

@@ -5,6 +5,9 @@
 #include "tutorial/TutorialScripts.h"
 #include "ui/SceneRegistry.h"
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 const int framesToSettle = 3;  // a shot that was due as a hold began has been fired by then
 
@@ -114,9 +117,9 @@ TEST_F(TutorialWholeGameTest, TheFirstGameOnBeginner1TeachesInEachRoundAndIsWon)
     choice.playAsSetUp = true;
     choice.seed = 2;
     GameHistory game = playGame(choice, [this](ScriptedGame& g) { prepare(g); });
-    std::printf("%s%.2f s CPU; the shield step started at %.2f s of round 3\n", game.transcript().c_str(),
+    std::printf("%ld passes, %.2f s CPU; the shield step started at %.2f s on round 3's clock\n", game.passes,
                 game.cpuSeconds, shieldStartedAt);
-    EXPECT_TRUE(game.faults.empty());
+    EXPECT_TRUE(game.faults.empty()) << game.transcript();
     EXPECT_EQ(game.levelPlayed, 0);
     EXPECT_EQ(game.result, GameResult::Victory);
     ASSERT_EQ(game.rounds.size(), 3u);
@@ -143,8 +146,8 @@ TEST_F(TutorialWholeGameTest, EveryRoundOnBeginner2RunsTheShortScript) {
     choice.seed = 4;
     choice.exploreRounds = 3;
     GameHistory game = playGame(choice, [this](ScriptedGame& g) { prepare(g); });
-    std::printf("%s%.2f s CPU\n", game.transcript().c_str(), game.cpuSeconds);
-    EXPECT_TRUE(game.faults.empty());
+    std::printf("%zu rounds, %ld passes, %.2f s CPU\n", game.rounds.size(), game.passes, game.cpuSeconds);
+    EXPECT_TRUE(game.faults.empty()) << game.transcript();
     EXPECT_NE(game.result, GameResult::Unfinished);
     ASSERT_GE(game.rounds.size(), 2u);
     for (const RoundRecord& round : game.rounds) {
