@@ -33,7 +33,8 @@
 
 namespace {
 const std::size_t mostFaultsKept = 20;
-const float surrenderAfterSeconds = 3.0f;
+// Surrenders and detours in a round wait until it has run this long.
+const float roundSecondsBeforeLeaving = 3.0f;
 // Off the map, the popups and the panels: the pointer rests here between hovers.
 const screenButtons::ScreenPoint restingPlace{800.0f, -400.0f};
 
@@ -388,7 +389,7 @@ void ScriptedGame::enterAPoint(SceneNavigation& navigation) {
 void ScriptedGame::actOnCombat(SceneCombat& combat) {
     const CombatRound& round = CombatRound::shared();
     bool surrenderDue = choice.surrenderInRound > 0 && GameRun::shared().roundsPlayed == choice.surrenderInRound &&
-                        round.combatState == CombatState::Running && round.roundTimer > surrenderAfterSeconds;
+                        round.combatState == CombatState::Running && round.roundTimer > roundSecondsBeforeLeaving;
     if (surrenderDue || surrendering) {
         if (settled(combat)) {
             surrendering = true;
@@ -397,7 +398,7 @@ void ScriptedGame::actOnCombat(SceneCombat& combat) {
         return;
     }
     bool detourDue = detour == Detour::None && choice.detourInRound == GameRun::shared().roundsPlayed &&
-                     round.combatState == CombatState::Running && round.roundTimer > surrenderAfterSeconds;
+                     round.combatState == CombatState::Running && round.roundTimer > roundSecondsBeforeLeaving;
     if ((detourDue || detour == Detour::BackFromMenu) && settled(combat) && takeDetour(combat))
         return;
     player.play(combat);

@@ -30,7 +30,7 @@ struct GameChoice {
                               // guide and comes back, and after it into the guide from the star map
     bool playAsSetUp = false; // Play at once with the level and map the set-up screen shows
     bool chooseLevel = true;  // false: only the map is chosen, the level stays as the screen shows it
-    int exploreRounds = 0;    // rounds the player plays before taking a known exit while other points are open
+    int exploreRounds = 0;    // rounds played before a known exit is taken while other points are open
     int drawEvery = 500;      // passes between drawn frames; 0 draws none
 };
 
@@ -94,7 +94,8 @@ public:
 
     ScriptedGame(HeadlessGame& game, const GameChoice& choice);
 
-    // Plays from the main menu until New Game is back after the result.
+    // Plays from the screen it finds (the main menu, or New Game after an earlier game) until
+    // New Game is back after the result.
     GameHistory play();
 
     ScriptedPlayer player;
