@@ -109,8 +109,8 @@ bool SceneCombat::update(float dt) {
             round.combatState = CombatState::Running;
         break;
     case CombatState::Running:
-        if (current())
-            break;  // paused behind a transition, for instance the in-game menu
+        if (current() || finishedOut)
+            break;  // paused behind a transition, for instance the in-game menu, to its last frame
         if (TutorialState::shared().holdsRound())
             updateTurrets(0.0f, dt);
         else

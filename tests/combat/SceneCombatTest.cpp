@@ -19,6 +19,9 @@ protected:
         scenes.activeScene = scene.get();
         scenes.set(SceneId::Defeat, std::make_unique<Scene>("Defeat"));
         GameRun::shared().lives = 5;
+        // The first round of a game, without abilities (whose bursts from turrets the tests
+        // wreck would keep the round going), whichever tests ran before in this process.
+        GameRun::shared().roundsPlayed = 0;
         CombatRound::shared().combatState = CombatState::Setup;
         scene->update(frame);
     }
@@ -148,5 +151,28 @@ TEST_F(SceneCombatTest, AScenesChangeNeverRunsTheRoundInsideIt) {
     EXPECT_EQ(GameRun::shared().roundsPlayed, roundsBefore);
     scene->update(frame);
     EXPECT_EQ(round.ships.size(), 6u);
+}
+}
+
+namespace {
+// A running round left for another screen (the in-game menu) stands still from the first frame
+// of the way out to the last, the one that hands the screen over included.
+TEST_F(SceneCombatTest, ARoundLeftForAnotherScreenStandsStillUntilTheHandOver) {
+    CombatRound& round = CombatRound::shared();
+    orderEveryShip();
+    for (int i = 0; i < 4; ++i)
+        scene->update(frame);
+    ASSERT_EQ(round.combatState, CombatState::Running);
+    Scene menu("In Game Menu");
+    requestScene(&menu, 0);
+    const float timer = round.roundTimer;
+    const Vec2 position = ship(0).position;
+    bool handedOver = false;
+    for (int i = 0; i < 200 && !handedOver; ++i)
+        handedOver = scene->update(frame);
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(round.roundTimer, timer);
+    EXPECT_TRUE(ship(0).position == position);
+    SceneRegistry::shared().pendingScene = nullptr;
 }
 }

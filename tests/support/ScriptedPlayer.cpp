@@ -4,7 +4,9 @@
 #include "app/InputHandlers.h"
 #include "combat/CombatRound.h"
 #include "combat/SceneCombat.h"
+#include "combat/Ship.h"
 #include "combat/Turret.h"
+#include "tutorial/TutorialState.h"
 
 #include <GLFW/glfw3.h>
 #include <array>
@@ -50,6 +52,25 @@ void ScriptedPlayer::drag(bool left, float fromX, float fromY, float toX, float 
     release(left);
 }
 
+void ScriptedPlayer::performStep(const TutorialStep& step) {
+    const int keys[4] = {GLFW_KEY_1, GLFW_KEY_2, GLFW_KEY_3, GLFW_KEY_Q};
+    const int task = step.task;
+    const Vec2 a = step.pointA * 540.0f, b = step.pointB * 540.0f;
+    if (task >= 1 && task <= stepTask::keyQ) {
+        key(keys[task - 1]);
+    } else if (task == stepTask::lineMove) {
+        drag(false, a.x, a.y, b.x, b.y);
+    } else if (stepTask::isSelection(task)) {
+        drag(true, a.x, a.y, b.x, b.y);
+    } else if (task == stepTask::clickMove) {
+        click(a.x, a.y);
+    } else if (stepTask::isTurret(task)) {
+        for (const auto& turret : CombatRound::shared().turrets)
+            if (turret->group == stepTask::turretGroup(task) && turret->index == stepTask::turretIndex(task))
+                click(turret->position.x * 540.0f, turret->position.y * 540.0f);
+    }
+}
+
 Vec2 ScriptedPlayer::nearStation(float fraction, float degrees) {
     const CombatField& field = CombatRound::shared().field;
     float r = CombatField::attackRadius * fraction, a = degrees * 3.1415927f / 180.0f;
@@ -74,7 +95,58 @@ bool ScriptedPlayer::attackSomeTurret(int group) {
     if (livingCount == 0)
         return false;
     Turret* chosen = living[std::uniform_int_distribution<std::size_t>(0, livingCount - 1)(random)];
-    click(chosen->position.x * 540.0f, chosen->position.y * 540.0f);
+    clickOnTurret(chosen->position * 540.0f);
+    return true;
+}
+
+void ScriptedPlayer::clickOnTurret(Vec2 centre) {
+    if (aimErrorPx > 0.0f) {
+        float a = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(random);
+        float miss = std::uniform_real_distribution<float>(0.0f, aimErrorPx)(random);
+        centre = centre + Vec2{std::cos(a), std::sin(a)} * miss;
+    }
+    click(centre.x, centre.y);
+}
+
+// The weakest turret of the group that is not shielded (any group's when the group has none
+// left): three ships on one turret of their own colour wreck it quickest.
+bool ScriptedPlayer::focusOnWeakestTurret(int group) {
+    const Turret* weakest = nullptr;
+    for (int pass = 0; pass < 2 && !weakest; ++pass)
+        for (const auto& turret : CombatRound::shared().turrets) {
+            bool candidate = turret->hp > 0.0f && (pass == 1 || turret->group == group) &&
+                             !turret->abilityActiveOfKind(AbilityKind::Shield);
+            if (candidate && (!weakest || turret->hp < weakest->hp))
+                weakest = turret.get();
+        }
+    if (!weakest)
+        return attackSomeTurret(0);
+    clickOnTurret(weakest->position * 540.0f);
+    return true;
+}
+
+// A hurt ship inside the circle is taken out of it, along its bearing, while at least two
+// sound ships fight on (on the easier levels the turrets then leave it alone).
+bool ScriptedPlayer::pullOutAHurtShip() {
+    const CombatField& field = CombatRound::shared().field;
+    const Ship* hurt = nullptr;
+    int soundInside = 0;
+    for (const auto& ship : CombatRound::shared().ships) {
+        if (ship->hp <= 0.0f || ship->centreDistance() > CombatField::attackRadius)
+            continue;
+        if (ship->hp < hurtMark * Unit::maxHp)
+            hurt = hurt ? hurt : ship.get();
+        else
+            ++soundInside;
+    }
+    if (!hurt || soundInside < 2)
+        return false;
+    Vec2 at = hurt->position * 540.0f;
+    const float boxPx = 22.0f;
+    drag(true, at.x - boxPx, at.y + boxPx, at.x + boxPx, at.y - boxPx);
+    Vec2 out = normalizedOr(hurt->position - field.stationCentre, Vec2{-1.0f, 0.0f});
+    Vec2 to = (field.stationCentre + out * CombatField::attackRadius * 1.3f) * 540.0f;
+    click(to.x, to.y);
     return true;
 }
 
@@ -92,6 +164,19 @@ void ScriptedPlayer::giveStartingOrders(SceneCombat&) {
 }
 
 void ScriptedPlayer::actDuringTheRound(SceneCombat&) {
+    if (careful) {
+        if (pullOutAHurtShip()) {
+            ++ordersGiven;
+            return;
+        }
+        if (std::uniform_int_distribution<int>(0, 2)(random) > 0) {
+            int group = std::uniform_int_distribution<int>(1, 2)(random);
+            key(group == 1 ? GLFW_KEY_1 : GLFW_KEY_2);
+            focusOnWeakestTurret(group);
+            ++ordersGiven;
+            return;
+        }
+    }
     std::uniform_int_distribution<int> pick(0, 5);
     std::uniform_real_distribution<float> angle(0.0f, 360.0f), fraction(0.45f, 0.95f);
     switch (pick(random)) {
@@ -133,10 +218,47 @@ void ScriptedPlayer::actDuringTheRound(SceneCombat&) {
     ++ordersGiven;
 }
 
+void ScriptedPlayer::startRound() {
+    stepsShown.clear();
+    stepActionsRefused = 0;
+    shownStepIndex = -1;
+    shownFor = 0;
+}
+
+void ScriptedPlayer::noteShownStep() {
+    const TutorialState& tutorial = TutorialState::shared();
+    if (!tutorial.stepShown() || tutorial.currentStepIndex == shownStepIndex)
+        return;
+    shownStepIndex = tutorial.currentStepIndex;
+    shownFor = 0;
+    stepsShown.push_back(tutorial.currentStep()->task);
+}
+
+// Nothing is accepted while a step waits or counts down, so the player only watches then.
+void ScriptedPlayer::followTutorial() {
+    TutorialState& tutorial = TutorialState::shared();
+    const int index = tutorial.currentStepIndex;
+    if (!tutorial.stepShown() || ++shownFor < stepReactionFrames)
+        return;
+    if (beforeStepAction) {
+        beforeStepAction(*tutorial.currentStep());
+        if (tutorial.currentStepIndex != index || !tutorial.stepShown())
+            return;
+    }
+    performStep(*tutorial.currentStep());
+    if (tutorial.currentStepIndex == index)
+        ++stepActionsRefused;
+}
+
 void ScriptedPlayer::play(SceneCombat& scene) {
     CombatState state = CombatRound::shared().combatState;
     if (scene.transitionState != Scene::None)
         return;
+    noteShownStep();
+    if (!TutorialState::shared().inputFree()) {
+        followTutorial();
+        return;
+    }
     if (state == CombatState::AwaitingOrders) {
         giveStartingOrders(scene);
         return;

@@ -33,19 +33,7 @@ inline void clickAt(Vec2 p, bool left = true) {
 inline void dragBetween(bool left, Vec2 from, Vec2 to) { ScriptedPlayer::drag(left, from.x, from.y, to.x, to.y); }
 
 // What the step asks for, done as a player would.
-inline void perform(const TutorialStep& step) {
-    int task = step.task;
-    if (task >= 1 && task <= 4)
-        ScriptedPlayer::key(keys[task - 1]);
-    else if (task == stepTask::lineMove)
-        dragBetween(false, px(step.pointA), px(step.pointB));
-    else if (stepTask::isTurret(task))
-        clickAt(px(turretNamed(stepTask::turretGroup(task), stepTask::turretIndex(task))->position));
-    else if (stepTask::isSelection(task))
-        dragBetween(true, px(step.pointA), px(step.pointB));
-    else if (task == stepTask::clickMove)
-        clickAt(px(step.pointA));
-}
+inline void perform(const TutorialStep& step) { ScriptedPlayer::performStep(step); }
 
 struct Action {
     std::string what;

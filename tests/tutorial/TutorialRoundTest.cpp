@@ -29,19 +29,20 @@ TEST_P(TutorialRoundTest, EveryStepIsShownInTurnHoldsTheRoundAndTheRoundEndsInFr
     CombatRound& round = CombatRound::shared();
     std::vector<int> shownTasks;
     int shownIndex = -1, shownFor = 0, heldFrames = 0;
-    bool actedThisPass = false, shieldHit = false;
+    bool actedThisPass = false, shieldWaited = false, shieldHit = false;
     std::optional<RoundSnapshot> held;
     auto act = [&] {
         actedThisPass = false;
         TutorialStep* current = step();
         if (!current)
             return;
-        // The third script waits for a shot absorbed by group 2's turret 2. The round has no
-        // shield ability on this branch, so the test signals the absorbed shot as the turret does.
-        if (current->trigger == stepTrigger::shieldGroup2 && current->state == StepState::Waiting && !shieldHit &&
-            round.combatState == CombatState::Running && round.roundTimer > 2.0f) {
-            signalTrigger(stepTrigger::shieldGroup2);
+        // The third script waits for a shot absorbed by group 2's turret 2, whose group has the
+        // shield in the third round: the turret must still stand when the step starts.
+        if (current->trigger == stepTrigger::shieldGroup2 && current->state == StepState::Waiting)
+            shieldWaited = true;
+        else if (shieldWaited && current->trigger == stepTrigger::shieldGroup2 && !shieldHit) {
             shieldHit = true;
+            EXPECT_GT(stepActions::turretNamed(2, 2)->hp, 0.0f) << "the step started without an absorbed shot";
         }
         if (!tutorial().stepShown())
             return;
@@ -87,6 +88,7 @@ TEST_P(TutorialRoundTest, EveryStepIsShownInTurnHoldsTheRoundAndTheRoundEndsInFr
     EXPECT_EQ(tutorial().currentStepIndex, static_cast<int>(expectedTasks.size()) - 1) << "free play is never left";
     EXPECT_EQ(heldFrames, framesBeforeActing * (static_cast<int>(expectedTasks.size()) - 1));
     EXPECT_GT(player.ordersGiven, 0);
+    EXPECT_EQ(shieldHit, script == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, TutorialRoundTest, ::testing::Values(0, 1, 2, 3),
