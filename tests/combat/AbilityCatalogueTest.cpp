@@ -14,8 +14,7 @@ class AbilityCatalogueTest : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        if (!HasFatalFailure())
-            catalogue = std::make_unique<AbilityCatalogue>();
+        catalogue = std::make_unique<AbilityCatalogue>();
     }
     void TearDown() override {
         catalogue.reset();

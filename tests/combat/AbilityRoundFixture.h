@@ -25,8 +25,6 @@ protected:
 
     void SetUp() override {
         GlFixture::SetUp();
-        if (HasFatalFailure())
-            return;
         RandomSource::shared().seed(20261218);
         GameRun::shared().selectDifficulty(0);
         resetTutorial();

@@ -25,8 +25,6 @@ protected:
 
     void SetUp() override {
         StarMapFixture::SetUp();
-        if (HasFatalFailure())
-            return;
         resetRun();
         auto scene = std::make_unique<SceneNavigation>();
         navigation = scene.get();

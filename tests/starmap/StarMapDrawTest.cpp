@@ -13,8 +13,6 @@ class StarMapDrawTest : public StarMapFixture {
 protected:
     void SetUp() override {
         StarMapFixture::SetUp();
-        if (HasFatalFailure())
-            return;
         gl.clear();
     }
     void TearDown() override {

@@ -13,8 +13,6 @@ class StarMapFixture : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        if (HasFatalFailure())
-            return;  // no GL context: building the maps would call into no driver
         GameRun::shared().coins = 0;
         registry.build();
     }
