@@ -4,35 +4,21 @@
 #include "app/Cursors.h"
 #include "app/FramePacing.h"
 #include "app/FrameStats.h"
+#include "app/GameScenes.h"
 #include "app/InputHandlers.h"
 #include "app/SettingsApplier.h"
 #include "ui/SceneRegistry.h"
 #include "app/Window.h"
 #include "combat/CombatPictures.h"
-#include "combat/SceneCombat.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/CloseSignals.h"
 #include "platform/Log.h"
-#include "menus/SceneFeedback.h"
-#include "menus/SceneHelp.h"
-#include "menus/SceneInGameMenu.h"
-#include "menus/SceneLoading.h"
-#include "menus/SceneMainMenu.h"
-#include "menus/SceneQuit.h"
-#include "menus/SceneSettings.h"
-#include "menus/SceneSurrender.h"
 #include "platform/Settings.h"
 #include "render/BitmapFont.h"
 #include "render/GraphicsResources.h"
 #include "render/PngLoader.h"
 #include "starmap/GameRun.h"
-#include "starmap/SceneDefeat.h"
-#include "starmap/SceneDifficultySelect.h"
-#include "starmap/SceneMapSelect.h"
-#include "starmap/SceneNavigation.h"
-#include "starmap/SceneNewGame.h"
-#include "starmap/SceneVictory.h"
 #include "starmap/StarMapRegistry.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialUpdate.h"
@@ -83,33 +69,13 @@ void Game::setWindowIcon() {
     glfwSetWindowIcon(AppState::shared().window, 1, &image);
 }
 
-// The scenes of the game, made once in this order after the loading screen. Screens of the
-// game run that are not built yet leave their slots empty.
+// The scenes of the game, with the pointer hidden until the cursors are made.
 void Game::createScenes() {
     window::setCursorVisible(false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gameScenes::create(&Game::drawFrame);
     SceneRegistry& scenes = SceneRegistry::shared();
-    scenes.set(SceneId::Loading, std::make_unique<SceneLoading>());
-    scenes.activeScene = scenes.get(SceneId::Loading);
-    drawFrame();
-    drawFrame();
-    StarMapRegistry::shared().build();
-    scenes.set(SceneId::MainMenu, std::make_unique<SceneMainMenu>());
-    scenes.set(SceneId::Settings, std::make_unique<SceneSettings>());
-    scenes.set(SceneId::NewGame, std::make_unique<SceneNewGame>());
-    scenes.set(SceneId::DifficultySelect, std::make_unique<SceneDifficultySelect>());
-    scenes.set(SceneId::Navigation, std::make_unique<SceneNavigation>());
-    scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
-    scenes.set(SceneId::Quit, std::make_unique<SceneQuit>());
-    scenes.set(SceneId::Surrender, std::make_unique<SceneSurrender>());
-    scenes.set(SceneId::MapSelect, std::make_unique<SceneMapSelect>());
-    scenes.set(SceneId::Victory, std::make_unique<SceneVictory>());
-    scenes.set(SceneId::Defeat, std::make_unique<SceneDefeat>());
-    scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
-    scenes.set(SceneId::Help, std::make_unique<SceneHelp>());
-    scenes.set(SceneId::Feedback, std::make_unique<SceneFeedback>());
-    applySettings();
     Cursors::shared().build();
     window::setCursorVisible(true);
     requestScene(scenes.get(SceneId::MainMenu), 0);

@@ -16,7 +16,7 @@ private:
     void setWindowIcon();
     void createScenes();
     void runMainLoop();
-    void drawFrame();
+    static void drawFrame();
     void shutdown();
 
     std::vector<std::uint8_t> iconPixels;

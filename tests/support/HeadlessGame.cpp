@@ -2,28 +2,14 @@
 
 #include "app/AppState.h"
 #include "app/CommandHandler.h"
+#include "app/GameScenes.h"
 #include "app/SettingsApplier.h"
 #include "combat/CombatPictures.h"
 #include "combat/CombatRound.h"
-#include "combat/SceneCombat.h"
-#include "menus/SceneFeedback.h"
-#include "menus/SceneHelp.h"
-#include "menus/SceneInGameMenu.h"
-#include "menus/SceneLoading.h"
-#include "menus/SceneMainMenu.h"
-#include "menus/SceneQuit.h"
-#include "menus/SceneSettings.h"
-#include "menus/SceneSurrender.h"
 #include "platform/Settings.h"
 #include "render/BitmapFont.h"
 #include "render/GraphicsResources.h"
 #include "starmap/GameRun.h"
-#include "starmap/SceneDefeat.h"
-#include "starmap/SceneDifficultySelect.h"
-#include "starmap/SceneMapSelect.h"
-#include "starmap/SceneNavigation.h"
-#include "starmap/SceneNewGame.h"
-#include "starmap/SceneVictory.h"
 #include "starmap/StarMapRegistry.h"
 #include "tutorial/TutorialHints.h"
 #include "tutorial/TutorialState.h"
@@ -45,31 +31,12 @@ HeadlessGame::HeadlessGame() {
     buildTutorials();
 }
 
-// As the game makes them, in its order, with the loading screen drawn twice first.
+// As the game makes them, then the main menu requested as the game requests it.
 void HeadlessGame::createScenes() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gameScenes::create(&HeadlessGame::drawFrame);
     SceneRegistry& scenes = SceneRegistry::shared();
-    scenes.set(SceneId::Loading, std::make_unique<SceneLoading>());
-    scenes.activeScene = scenes.get(SceneId::Loading);
-    drawFrame();
-    drawFrame();
-    StarMapRegistry::shared().build();
-    scenes.set(SceneId::MainMenu, std::make_unique<SceneMainMenu>());
-    scenes.set(SceneId::Settings, std::make_unique<SceneSettings>());
-    scenes.set(SceneId::NewGame, std::make_unique<SceneNewGame>());
-    scenes.set(SceneId::DifficultySelect, std::make_unique<SceneDifficultySelect>());
-    scenes.set(SceneId::Navigation, std::make_unique<SceneNavigation>());
-    scenes.set(SceneId::InGameMenu, std::make_unique<SceneInGameMenu>());
-    scenes.set(SceneId::Quit, std::make_unique<SceneQuit>());
-    scenes.set(SceneId::Surrender, std::make_unique<SceneSurrender>());
-    scenes.set(SceneId::MapSelect, std::make_unique<SceneMapSelect>());
-    scenes.set(SceneId::Victory, std::make_unique<SceneVictory>());
-    scenes.set(SceneId::Defeat, std::make_unique<SceneDefeat>());
-    scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
-    scenes.set(SceneId::Help, std::make_unique<SceneHelp>());
-    scenes.set(SceneId::Feedback, std::make_unique<SceneFeedback>());
-    applySettings();
     requestScene(scenes.get(SceneId::MainMenu), 0);
 }
 
