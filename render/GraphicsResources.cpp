@@ -156,30 +156,12 @@ void GraphicsResources::getShaderProgram(Image& image, const ShaderSource& sourc
 
 void GraphicsResources::createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
                                           const std::uint32_t* indices, int indexCount) {
-    if (vertexFloatCount <= 0 || indexCount <= 0)
-        return;
-    GLuint vertexArray = 0, buffers[2] = {0, 0};
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(2, buffers);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexFloatCount) * 4, vertexFloats, GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount) * 4, indices, GL_STATIC_DRAW);
-    const GLsizei stride = 16;
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8));
-    glEnableVertexAttribArray(1);
-    image.vertexArray = vertexArray;
-    image.vertexBuffer = buffers[0];
-    image.elementBuffer = buffers[1];
-    bufferList.push_back(BufferRecord{vertexArray, buffers[0], buffers[1]});
+    createLayoutBuffers(image, vertexFloats, vertexFloatCount, indices, indexCount, {2, 2});
 }
 
 void GraphicsResources::createLayoutBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
                                             const std::uint32_t* indices, int indexCount,
-                                            const std::vector<int>& attributeFloats) {
+                                            std::initializer_list<int> attributeFloats) {
     if (vertexFloatCount <= 0 || indexCount <= 0)
         return;
     GLuint arrayName = 0, bufferNames[2] = {0, 0};
@@ -194,11 +176,13 @@ void GraphicsResources::createLayoutBuffers(Image& image, const float* vertexFlo
     for (int floats : attributeFloats)
         floatsPerVertex += floats;
     int offset = 0;
-    for (std::size_t location = 0; location < attributeFloats.size(); ++location) {
-        glVertexAttribPointer(static_cast<GLuint>(location), attributeFloats[location], GL_FLOAT, GL_FALSE,
-                              floatsPerVertex * 4, reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * 4)));
-        glEnableVertexAttribArray(static_cast<GLuint>(location));
-        offset += attributeFloats[location];
+    GLuint location = 0;
+    for (int floats : attributeFloats) {
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, floatsPerVertex * 4,
+                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * 4)));
+        glEnableVertexAttribArray(location);
+        offset += floats;
+        ++location;
     }
     image.vertexArray = arrayName;
     image.vertexBuffer = bufferNames[0];

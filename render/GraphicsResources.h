@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     // attributes at locations 0, 1, 2, ... with the given numbers of floats each, interleaved;
     // 32-bit indices. Recorded for deletion at shutdown like the quads'.
     void createLayoutBuffers(Image& image, const float* vertexFloats, int vertexFloatCount, const std::uint32_t* indices,
-                             int indexCount, const std::vector<int>& attributeFloats);
+                             int indexCount, std::initializer_list<int> attributeFloats);
     // Records buffers made elsewhere (other vertex layouts) for deletion at shutdown.
     void registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer);
     // Records an offscreen framebuffer and its colour buffer for deletion at shutdown.

@@ -2,6 +2,7 @@
 
 #include "render/Coordinates.h"
 #include "render/GraphicsResources.h"
+#include "render/NineCellMesh.h"
 #include "render/ShaderSource.h"
 
 #include <cstdint>
@@ -9,8 +10,7 @@
 
 namespace {
 const int floatsPerVertex = 6;  // posGL (2), pushDirection (2), texCoord (2)
-const int vertexCount = 16;
-const int indexCount = 54;
+const int vertexCount = nineCellMesh::pointCount;
 
 // The 4 × 4 grid lines of the mesh, outer edge to outer edge: position (GL units, before the
 // push), texture coordinate and push direction. The corner squares are 11 reference pixels
@@ -21,15 +21,6 @@ const float linePositions[4] = {-cap, 0.0f, 0.0f, cap};
 const float lineTexture[4] = {0.0f, 11.0f / 64.0f, 53.0f / 64.0f, 1.0f};
 const float linePush[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
 
-// Grid point (column, row), row 0 at the top, as the vertex of one of four corner quads:
-// top-left, top-right, bottom-left, bottom-right corner, each quad's vertices in the order
-// top-right, bottom-right, bottom-left, top-left.
-std::uint32_t pointIndex(int column, int row) {
-    const int quad = (row >= 2 ? 2 : 0) + (column >= 2 ? 1 : 0);
-    const bool rightSide = column % 2 == 1, bottomSide = row % 2 == 1;
-    const int corner = rightSide ? (bottomSide ? 1 : 0) : (bottomSide ? 2 : 3);
-    return static_cast<std::uint32_t>(quad * 4 + corner);
-}
 }
 
 ImageSelectionRect::ImageSelectionRect() {
@@ -47,7 +38,7 @@ void ImageSelectionRect::buildMesh() {
         for (int column = 0; column < 4; ++column) {
             // Rows run top to bottom, so they take the grid lines in reverse.
             const int line = 3 - row;
-            float* v = vertices + pointIndex(column, row) * floatsPerVertex;
+            float* v = vertices + nineCellMesh::pointIndex(column, row) * floatsPerVertex;
             v[0] = linePositions[column];
             v[1] = linePositions[line];
             v[2] = linePush[column];
@@ -56,18 +47,11 @@ void ImageSelectionRect::buildMesh() {
             v[5] = lineTexture[line];
         }
     // Nine cells: the corners, the four edges stretched between them and the middle.
-    std::uint32_t indices[indexCount];
-    int n = 0;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const std::uint32_t topRight = pointIndex(column + 1, row), bottomRight = pointIndex(column + 1, row + 1);
-            const std::uint32_t bottomLeft = pointIndex(column, row + 1), topLeft = pointIndex(column, row);
-            for (std::uint32_t index : {topRight, bottomRight, topLeft, bottomRight, bottomLeft, topLeft})
-                indices[n++] = index;
-        }
+    std::uint32_t indices[nineCellMesh::indexCount];
+    nineCellMesh::fillIndices(indices);
 
     // Position, push direction of the corner, texture coordinate.
-    GraphicsResources::shared().createLayoutBuffers(*this, vertices, vertexCount * floatsPerVertex, indices, indexCount,
+    GraphicsResources::shared().createLayoutBuffers(*this, vertices, vertexCount * floatsPerVertex, indices, nineCellMesh::indexCount,
                                                     {2, 2, 2});
 }
 
@@ -78,5 +62,5 @@ void ImageSelectionRect::draw(float alpha) {
     glUniform2f(u.translate, offsetX, offsetY);
     glUniform2f(u.sizeSR, coords::toGL(width), coords::toGL(height));
     glUniform4f(u.drawColor, color.r, color.g, color.b, alpha * color.a);
-    drawTriangles(indexCount);
+    drawTriangles(nineCellMesh::indexCount);
 }
