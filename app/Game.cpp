@@ -44,7 +44,6 @@
 Game::Game() {
     AppState& app = AppState::shared();
     app.refreshRate = 60;
-    closeSignals::install();
     Settings& settings = Settings::shared();
     connectSettingsToGameRun();
     settings.fullscreen = settings.load();
