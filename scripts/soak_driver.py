@@ -222,7 +222,8 @@ class Soak:
         self.faults = []
         self.restarts = 0
         self.rounds = 0
-        self.rounds_set_up = 0
+        self.rounds_entered = 0
+        self.ends = {}  # how each run ended
         self.scenes = {}
         self.largest_log = (0, "")
         self.xvfb = None
@@ -308,6 +309,7 @@ class Soak:
     def end_of_run(self, how):
         """The game has ended (or is asked to): its exit code, the end of its log, its error
         lines, its log size and its sanitizer output."""
+        self.ends[how.split(" (")[0]] = self.ends.get(how.split(" (")[0], 0) + 1
         try:
             code = self.game.wait(timeout=120)
         except subprocess.TimeoutExpired:
@@ -323,11 +325,15 @@ class Soak:
             if not line.startswith(EXPECTED_ERRORS):
                 self.fault("run %d: %s" % (self.runs, line))
         self.rounds += self.log.count('Finished transitioning in for Scene "Combat"')
-        self.rounds_set_up += self.log.count("Ability unit type selected 1")
+        left = None
         for line in self.log.lines:
-            shown = SHOWN.match(line)
+            shown, hidden = SHOWN.match(line), HIDDEN.match(line)
+            if hidden:
+                left = hidden.group(1)
             if shown:
                 self.scenes[shown.group(1)] = self.scenes.get(shown.group(1), 0) + 1
+                # The combat scene also comes back from the in-game menu and the guide.
+                self.rounds_entered += shown.group(1) == "Combat" and left == "Navigation"
         self.measure_logs()
         report = [l for l in open(self.stderr_path, errors="replace").read().splitlines()
                   if any(marker in l for marker in SANITIZER_REPORTS)]
@@ -538,8 +544,10 @@ class Soak:
         seconds = time.monotonic() - started
         print("seconds: %d" % seconds)
         print("restarts: %d" % self.restarts)
-        print("rounds played: %d (combat scene shown; %d rounds set up)" % (self.rounds, self.rounds_set_up))
+        print("rounds played: %d (combat scene shown; %d of them entered from the star map)"
+              % (self.rounds, self.rounds_entered))
         print("scenes visited: %s" % ", ".join("%s %d" % item for item in sorted(self.scenes.items())))
+        print("runs ended by: %s" % ", ".join("%s %d" % item for item in sorted(self.ends.items())))
         print("faults found: %d" % len(self.faults))
         for fault in self.faults:
             print("  " + fault)
