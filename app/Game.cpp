@@ -32,7 +32,6 @@
 Game::Game() {
     AppState& app = AppState::shared();
     app.refreshRate = 60;
-    closeSignals::install();
     Settings& settings = Settings::shared();
     connectSettingsToGameRun();
     settings.fullscreen = settings.load();

@@ -1,7 +1,10 @@
 #include "app/Game.h"
+#include "platform/CloseSignals.h"
 #include "platform/Log.h"
 
 int main(int, char**) {
+    // Before the first write: the log itself may meet the file-size limit.
+    closeSignals::install();
     openLog();
     {
         Game game;

@@ -91,11 +91,23 @@ std::string documentsFolder() {
     return home.empty() ? "" : home + "/Documents";
 }
 
+namespace {
+// Whether the documents folder is there or could be made; a file of that name is no folder.
+bool documentsFolderUsable(const std::string& documents) {
+    if (documents.empty())
+        return false;
+    if (mkdir(documents.c_str(), 0755) == 0)
+        return true;
+    struct stat info;
+    return errno == EEXIST && stat(documents.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+}
+
 std::string userPath(const std::string& name) {
     Folders& f = folders();
     if (!f.userKnown) {
         std::string documents = documentsFolder();
-        if (!documents.empty() && (mkdir(documents.c_str(), 0755) == 0 || errno == EEXIST)) {
+        if (documentsFolderUsable(documents)) {
             f.userFolder = documents + "/Velmora";
             mkdir(f.userFolder.c_str(), 0755);
             f.userFolder += pathSeparator;

@@ -10,7 +10,7 @@
 std::string programPath(const std::string& name);
 
 // userFolder followed by name. The user folder is the documents folder + "Velmora", or the
-// program folder when there is no documents folder.
+// program folder when there is no documents folder (none known, or a file in its place).
 std::string userPath(const std::string& name);
 
 // The game's read-only data folders below the program folder.

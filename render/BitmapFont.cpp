@@ -76,7 +76,12 @@ bool BitmapFont::parse(std::istream& in) {
             textureHeight = readNumber(rest);
         }
     }
-    in >> token;  // the count after "chars"
+    declaredRecords = 0;
+    recordsRead = 0;
+    if (sawChars && in >> token) {  // the count after "chars", as "count=95" or a bare number
+        std::size_t equals = token.find('=');
+        declaredRecords = readNumber(equals == std::string::npos ? token : token.substr(equals + 1));
+    }
     for (std::unique_ptr<Glyph>& slot : glyphs)
         slot.reset();
 
@@ -84,6 +89,8 @@ bool BitmapFont::parse(std::istream& in) {
     std::int32_t numbers[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int count = -1;  // numbers read into the open record; -1 before the first "char"
     auto finishRecord = [&]() {
+        if (count >= 0)
+            recordsRead += 1;
         if (count >= 0 && numbers[0] >= 0 && numbers[0] < glyphSlots)
             glyphs[static_cast<std::size_t>(numbers[0])] =
                 std::make_unique<Glyph>(numbers, textureWidth, textureHeight, padding);
@@ -116,6 +123,7 @@ void BitmapFont::load(const std::string& fileName) {
         }
         parse(file);
         logLine("Opened .fnt file name = ", quoted(fileName));
+        logIfIncomplete(fileName);
     } catch (...) {
         logLine("ERROR: Exception thrown while reading .fnt filename = ", quoted(fileName));
         return;
@@ -128,6 +136,23 @@ void BitmapFont::load(const std::string& fileName) {
     for (std::unique_ptr<Glyph>& slot : glyphs)
         if (slot)
             slot->makeQuad(picture);
+}
+
+// A damaged description still makes a font, but its text lacks characters or is not drawn
+// at all; nothing but the log tells the maintainer why.
+void BitmapFont::logIfIncomplete(const std::string& fileName) const {
+    if (glyphCount() == 0)
+        logLine("ERROR: No glyphs read from .fnt filename = ", quoted(fileName));
+    else if (recordsRead < declaredRecords)
+        logLine("ERROR: Glyphs missing from .fnt filename = ", quoted(fileName),
+                ", " + std::to_string(recordsRead) + " of " + std::to_string(declaredRecords) + " read");
+}
+
+int BitmapFont::glyphCount() const {
+    int count = 0;
+    for (const std::unique_ptr<Glyph>& slot : glyphs)
+        count += slot ? 1 : 0;
+    return count;
 }
 
 const Glyph* BitmapFont::glyph(int code) const {

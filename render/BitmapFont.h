@@ -22,8 +22,11 @@ public:
     // but never fails. Needs no GL. False when the stream has no "chars" token.
     bool parse(std::istream& in);
     // Opens "Data/Fonts/" + fileName below the program folder, parses it and builds every
-    // glyph's quad image (needs GL). A missing file leaves the font without glyphs.
+    // glyph's quad image (needs GL). A missing file leaves the font without glyphs; a file
+    // that gives no glyph, or fewer char records than its count says, is logged as an error.
     void load(const std::string& fileName);
+    // The number of glyphs in the table.
+    int glyphCount() const;
 
     // The glyph of a character code, or null for a code without one or outside 0..199.
     const Glyph* glyph(int code) const;
@@ -34,6 +37,11 @@ public:
     std::int32_t textureWidth = 0, textureHeight = 0;
     std::int32_t padding[4] = {0, 0, 0, 0};
     std::array<std::unique_ptr<Glyph>, glyphSlots> glyphs;
+    std::int32_t declaredRecords = 0;  // the count after "chars"
+    std::int32_t recordsRead = 0;      // char records found, whatever their ids
+
+private:
+    void logIfIncomplete(const std::string& fileName) const;
 };
 
 // The font table: nominal size, description file and picture of each of the four fonts.

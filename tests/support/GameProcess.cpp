@@ -73,6 +73,10 @@ Window findWindowNamed(Display* display, Window parent, const char* name) {
     return found;
 }
 
+// Errors of requests to a window that the game may be changing at the same time (a focus
+// request before the map has taken effect) are not the test's to handle.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
 // Screen pixel of a reference position for a picture of that width placed at (left, top).
 std::string pixel(float reference, float half, float scale, int origin) {
     return std::to_string(origin + static_cast<int>((reference + half) * scale));
@@ -95,15 +99,18 @@ ino_t fileIdentity(const std::string& path) {
 }
 }
 
-GameProcess::GameProcess(const TemporaryHome& temporaryHome, const Options& options) : home(temporaryHome) {
-    previousLog = fileIdentity(newestLog(home));
+GameProcess::GameProcess(const TemporaryHome& temporaryHome, const Options& options)
+    : home(temporaryHome), logPath(options.logFile.empty() ? newestLog(temporaryHome) : options.logFile) {
+    previousLog = fileIdentity(logPath);
     if (options.withDisplay)
         startDisplay();
     std::string displayEntry = display.empty() ? "" : "DISPLAY=" + display;
     xdotoolEnvironment = environmentWith({displayEntry});
     std::vector<std::string> entries{"HOME=" + home.path(), "SDL_AUDIODRIVER=" + options.audioDriver, displayEntry};
     entries.insert(entries.end(), options.environment.begin(), options.environment.end());
-    process = spawn({options.executable.empty() ? VELMORA_EXECUTABLE : options.executable}, environmentWith(entries));
+    std::vector<std::string> command = options.launcher;
+    command.push_back(options.executable.empty() ? VELMORA_EXECUTABLE : options.executable);
+    process = spawn(command, environmentWith(entries));
 }
 
 // Xvfb picks a free display number itself and writes it to the pipe given by -displayfd.
@@ -146,10 +153,9 @@ void GameProcess::xdotool(std::vector<std::string> arguments) {
 }
 
 std::vector<std::string> GameProcess::logLines() const {
-    std::string path = newestLog(home);
-    if (previousLog != 0 && fileIdentity(path) == previousLog)
+    if (previousLog != 0 && fileIdentity(logPath) == previousLog)
         return {};
-    return readLines(path);
+    return readLines(logPath);
 }
 
 bool GameProcess::logHas(const std::string& line) const {
@@ -198,16 +204,42 @@ bool GameProcess::closeWindow() {
     return window != 0;
 }
 
+bool GameProcess::setMinimised(bool minimised) {
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x)
+        return false;
+    Window window = findWindowNamed(x, DefaultRootWindow(x), "Velmora");
+    XErrorHandler previous = XSetErrorHandler(ignoreXError);
+    if (window) {
+        // WM_STATE: the state (1 Normal, 3 Iconic) and the icon window (none).
+        Atom state = XInternAtom(x, "WM_STATE", False);
+        long value[2] = {minimised ? 3L : 1L, 0L};
+        if (minimised)
+            XUnmapWindow(x, window);
+        XChangeProperty(x, window, state, state, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 2);
+        if (!minimised) {
+            XMapRaised(x, window);
+            XSync(x, False);
+            XSetInputFocus(x, window, RevertToParent, CurrentTime);
+        }
+        XSync(x, False);
+    }
+    XSetErrorHandler(previous);
+    XCloseDisplay(x);
+    return window != 0;
+}
+
 int GameProcess::waitForExit(double timeoutSeconds) {
     if (process <= 0)
-        return -1;
+        return exitCode;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     do {
         int status = 0;
         pid_t done = waitpid(process, &status, WNOHANG);
         if (done == process) {
             process = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return exitCode;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (std::chrono::steady_clock::now() < deadline);

@@ -11,10 +11,12 @@
 class GameProcess {
 public:
     struct Options {
-        bool withDisplay = true;             // false: no display at all
-        std::string audioDriver = "dummy";   // one that does not exist: no audio device
+        bool withDisplay = true;               // false: no display at all
+        std::string audioDriver = "dummy";     // one that does not exist: no audio device
         std::vector<std::string> environment;  // further "NAME=value" entries
-        std::string executable;              // empty: the game of this build
+        std::string executable;                // empty: the game of this build
+        std::vector<std::string> launcher;     // a command that runs the executable ("setpriv", ...)
+        std::string logFile;                   // empty: the log below the HOME
     };
     explicit GameProcess(const TemporaryHome& home) : GameProcess(home, Options()) {}
     GameProcess(const TemporaryHome& home, const Options& options);
@@ -26,7 +28,11 @@ public:
     bool waitForLogCount(const std::string& prefix, int count, double timeoutSeconds = 30.0);
     // Sends WM_DELETE_WINDOW to the game's window, as a window manager's close button does.
     bool closeWindow();
-    // Waits for the process to end; returns its exit code, or −1 after the timeout (it is then killed).
+    // Minimises the game's window and restores it as a window manager does: the window is
+    // unmapped with the Iconic state, then mapped again in the Normal state.
+    bool setMinimised(bool minimised);
+    // Waits for the process to end; returns its exit code (128 + the signal that killed it),
+    // also when asked again later, or −1 after the timeout (the destructor then kills it).
     int waitForExit(double timeoutSeconds = 30.0);
     // Moves the pointer to reference pixel (x, y) of the game's picture: the whole 1920 × 1080
     // screen when fullscreen, the 1280 × 720 window the game places at (320, 180) when windowed.
@@ -51,7 +57,9 @@ private:
     void xdotool(std::vector<std::string> arguments);
 
     const TemporaryHome& home;
+    std::string logPath;
     pid_t process = -1;
+    int exitCode = -1;
     pid_t displayServer = -1;
     std::string display;  // ":N"
     bool windowed = false;
