@@ -1,6 +1,7 @@
 // Measures the space backdrop behind every scene against an empty frame and against one bare
 // full-screen textured quad (the least a backdrop can cost), at 1280 × 720 and 1920 × 1080:
-// the four layers as four blended sprites, and the one pass the game draws. Not a test: run
+// the four layers as four blended sprites, the one pass the game draws while the backdrop
+// moves, and the still backdrop kept from the frame before. Not a test: run
 // it by hand under a display, e.g. scripts/with-display.sh build/velmora_bench_backdrop, and
 // with LP_NUM_THREADS=2 for a two-core machine without a graphics card.
 #include "BenchContext.h"
@@ -27,12 +28,17 @@ int main() {
             double empty = context.microsPerFrame([] {}, frames);
             double bare = context.microsPerFrame([&] { quad.draw(0, 0, 1.0f); }, frames);
             double layered = context.microsPerFrame([&] { backdrop.drawLayers(1.0f); }, frames);
+            backdrop.drawPath = SpaceBackdrop::DrawPath::OnePass;
             double onePass = context.microsPerFrame([&] { backdrop.draw(1.0f); }, frames);
-            std::printf("%d x %d: empty %.0f us, bare quad %.0f us, four layers %.0f us, one pass %.0f us\n",
-                        size.first, size.second, empty, bare, layered, onePass);
+            backdrop.drawPath = SpaceBackdrop::DrawPath::KeptWhenStill;
+            double kept = context.microsPerFrame([&] { backdrop.draw(1.0f); }, frames);
+            std::printf("%d x %d: empty %.0f us, bare quad %.0f us, four layers %.0f us, one pass %.0f us, "
+                        "kept when still %.0f us\n",
+                        size.first, size.second, empty, bare, layered, onePass, kept);
             std::printf("%d x %d: four layers/empty = %.2f, one pass/empty = %.2f, one pass/bare quad = %.2f, "
-                        "four layers/one pass = %.2f\n",
-                        size.first, size.second, layered / empty, onePass / empty, onePass / bare, layered / onePass);
+                        "four layers/one pass = %.2f, kept/bare quad = %.2f\n",
+                        size.first, size.second, layered / empty, onePass / empty, onePass / bare, layered / onePass,
+                        kept / bare);
         }
     }
     GraphicsResources::shared().deleteAll();
