@@ -5,35 +5,21 @@
 #include "platform/Paths.h"
 
 #include <glad/gl.h>
-#include <GLFW/glfw3.h>
 
 BenchContext::BenchContext() {
     findProgramFolder();
-    if (glfwInit() != GLFW_TRUE)
+    if (!gl.ready())
         return;
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    window = glfwCreateWindow(64, 64, "velmora benchmark", nullptr, nullptr);
-    if (!window)
-        return;
-    glfwMakeContextCurrent(window);
-    gladLoadGL(glfwGetProcAddress);
     glGenFramebuffers(1, &framebuffer);
     glGenRenderbuffers(1, &colorBuffer);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     resize(1920, 1080);
 }
 
 BenchContext::~BenchContext() {
-    if (!window)
+    if (!gl.ready())
         return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &colorBuffer);
-    glfwDestroyWindow(window);
-    glfwTerminate();
 }
 
 void BenchContext::resize(int width, int height) {

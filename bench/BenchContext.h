@@ -1,17 +1,17 @@
 #pragma once
-#include <cstdint>
+#include "support/GlTestContext.h"
+
 #include <functional>
 
-struct GLFWwindow;
-
-// A hidden window with the game's GL set-up and an offscreen target of a chosen size, for
-// the benchmarks: every frame is drawn into the target and finished before the clock is read.
+// The tests' hidden window with the game's GL set-up, and an offscreen target of a chosen
+// size, for the benchmarks: every frame is drawn into the target and finished before the
+// clock is read.
 class BenchContext {
 public:
     // Finds the program folder beside the benchmark (the build folder, with the game's Data).
     BenchContext();
     ~BenchContext();
-    bool ready() const { return window != nullptr; }
+    bool ready() const { return gl.ready(); }
 
     // Uses a width × height target from now on (the viewport follows).
     void resize(int width, int height);
@@ -19,6 +19,6 @@ public:
     double microsPerFrame(const std::function<void()>& drawFrame, int frames);
 
 private:
-    GLFWwindow* window = nullptr;
+    GlTestContext gl;
     unsigned int framebuffer = 0, colorBuffer = 0;
 };

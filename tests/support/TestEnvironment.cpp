@@ -4,11 +4,11 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "support/PngBytes.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <ftw.h>
-#include <lodepng.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -93,14 +93,7 @@ TemporaryDataFolder::~TemporaryDataFolder() {
 }
 
 void TemporaryDataFolder::writePng(const std::string& name, unsigned width, unsigned height, unsigned rgba) const {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = (rgba >> 24) & 0xff;
-        pixels[i + 1] = (rgba >> 16) & 0xff;
-        pixels[i + 2] = (rgba >> 8) & 0xff;
-        pixels[i + 3] = rgba & 0xff;
-    }
-    lodepng::encode(folder + "Data/Images/" + name, pixels, width, height);
+    pngBytes::write(folder + "Data/Images/" + name, pngBytes::picture(width, height, rgba));
 }
 
 void TemporaryDataFolder::writeFile(const std::string& relativePath, const std::string& bytes) const {
