@@ -22,22 +22,7 @@
 // awkward moments. Each row names what the player sees and what the log says; every row
 // ends with the whole shutdown and exit code 0.
 namespace {
-// Reference pixels (origin at the centre, y up) of what the player clicks in the 1920 × 1080
-// fullscreen game, read off the screens like the other whole-game tests.
-struct Point {
-    int x, y;
-};
-const Point mainMenuNewGame{-33, 102};
-const Point mainMenuSettings{-33, 24};
-const Point mainMenuQuit{-33, -132};
-const Point settingsBack{-134, -233};
-const Point settingsDisplayMode{-34, -155};
-const Point newGamePlay{336, -230};
-const Point firstMapStart{-163, 1};
-const Point hoverCardPlay{-152, -19};
-const Point topHudMenu{-800, 510};
-const Point upperTurret{36, 52};
-const Point lowerTurret{36, -124};
+using namespace screen;
 
 const std::string mainMenuShown = "Finished transitioning in for Scene \"Main Menu\"";
 const std::string savedLine = "Settings file saved correctly.";
@@ -84,10 +69,8 @@ void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
 
 // --- The player's moves -------------------------------------------------------------------
 
-void clickAndWait(GameProcess& game, Point p, const std::string& scene) {
-    int before = game.logCount(shown(scene));
-    game.click(p.x, p.y);
-    ASSERT_TRUE(game.waitForLogCount(shown(scene), before + 1, 30.0)) << "no " << scene << " after a click";
+void clickAndWait(GameProcess& game, ScreenPoint p, const std::string& scene) {
+    ASSERT_TRUE(game.clickToScene(p, scene)) << "no " << scene << " after a click";
 }
 
 void reachMainMenu(GameProcess& game) { ASSERT_TRUE(game.waitForLogLine(mainMenuShown, 90.0)) << "no main menu"; }
@@ -98,25 +81,14 @@ void startRound(GameProcess& game) {
     ASSERT_NO_FATAL_FAILURE(reachMainMenu(game));
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, mainMenuNewGame, "New Game"));
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, newGamePlay, "Navigation"));
-    game.moveTo(firstMapStart.x, firstMapStart.y);
-    game.click(hoverCardPlay.x, hoverCardPlay.y);
+    game.moveTo(firstMapStart);
+    game.click(hoverCardPlay);
     ASSERT_TRUE(game.waitForLogLine("Finished transitioning out for Scene \"Navigation\"", 30.0)) << "no warp out";
 }
 
 void enterRound(GameProcess& game) {
     ASSERT_NO_FATAL_FAILURE(startRound(game));
     ASSERT_TRUE(game.waitForLogLine(shown("Combat"), 30.0)) << "no round";
-}
-
-// Group 1 lines up above the station and attacks the upper turret, group 2 the lower one:
-// with every ship ordered, the round runs.
-void giveOrders(GameProcess& game) {
-    game.key("1");
-    game.drag(-307, 46, -109, 263, 3);
-    game.click(upperTurret.x, upperTurret.y);
-    game.key("2");
-    game.drag(-307, -118, -109, -335, 3);
-    game.click(lowerTurret.x, lowerTurret.y);
 }
 
 void settingsAndBack(GameProcess& game) {
@@ -306,7 +278,7 @@ void playFullDisk(GameProcess& game, FaultRun& run) {
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, mainMenuSettings, "Settings"));
     FolderWatch watch(run.home.userFolder());
     ASSERT_NO_FATAL_FAILURE(setFileSizeLimit(game.pid(), 16));
-    game.click(settingsBack.x, settingsBack.y);
+    game.click(settingsBack);
     std::string gone = watch.waitForGone("settings.txt.tmp", game, 30.0);
     if (game.waitForExit(0.0) == -1)
         setFileSizeLimit(game.pid(), RLIM_INFINITY);
@@ -344,7 +316,7 @@ void playReadOnlyFolder(GameProcess& game, FaultRun& run) {
     ASSERT_NO_FATAL_FAILURE(settingsAndBack(game));
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, mainMenuNewGame, "New Game"));
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, newGamePlay, "Navigation"));
-    game.moveTo(firstMapStart.x, firstMapStart.y);
+    game.moveTo(firstMapStart);
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, hoverCardPlay, "Combat"));
     closeWindow(game);
     ASSERT_EQ(game.waitForExit(60.0), 0);
@@ -358,7 +330,7 @@ void playReadOnlyFolder(GameProcess& game, FaultRun& run) {
 void playUserFolderIsAFile(GameProcess& game, FaultRun& run) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (game.waitForExit(0.3) == -1 && std::chrono::steady_clock::now() < deadline)
-        game.click(mainMenuQuit.x, mainMenuQuit.y);
+        game.click(mainMenuQuit);
     EXPECT_EQ(readFile(run.home.path() + "/Documents/Velmora"), "not a folder\n");
     EXPECT_FALSE(fileExists(run.program->folder() + "Logs"));
 }
@@ -372,7 +344,7 @@ void playMinimised(GameProcess& game, FaultRun&) {
     ASSERT_TRUE(game.setMinimised(true));
     ASSERT_TRUE(game.waitForLogLine(shown("Combat"), 30.0)) << "the game stood still while minimised";
     ASSERT_TRUE(game.setMinimised(false));
-    giveOrders(game);
+    orderBothGroupsToAttack(game);
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, topHudMenu, "In Game Menu"));
     // A fullscreen window that loses the focus asks to be iconified; the test display has no
     // window manager to do it, and the window system says so.
@@ -389,7 +361,7 @@ void playFullscreenToggles(GameProcess& game, FaultRun& run) {
         bool toWindowed = toggle % 2 == 1;
         std::string line = toWindowed ? "Toggled windowed mode to windowed." : "Toggled windowed mode to fullscreen.";
         int before = game.logCount(line);
-        game.click(settingsDisplayMode.x, settingsDisplayMode.y);
+        game.click(settingsDisplayMode);
         ASSERT_TRUE(game.waitForLogCount(line, before + 1, 20.0)) << "toggle " << toggle;
         game.setWindowed(toWindowed);
     }
@@ -401,7 +373,7 @@ void playFullscreenToggles(GameProcess& game, FaultRun& run) {
 
 void playWithoutAudio(GameProcess& game, FaultRun&) {
     ASSERT_NO_FATAL_FAILURE(enterRound(game));
-    giveOrders(game);
+    orderBothGroupsToAttack(game);
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, topHudMenu, "In Game Menu"));
     EXPECT_EQ(game.logCount("ERROR:"), 1) << errorLines(game);
     EXPECT_EQ(game.logCount("Sound loaded"), 0);
@@ -422,14 +394,14 @@ void playStall(GameProcess& game, FaultRun&) {
     ASSERT_TRUE(game.waitForLogLine(shown("Combat"), 30.0));
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - resumed).count();
     EXPECT_GT(seconds, 2.5) << "the warp-in jumped ahead after the stall";
-    giveOrders(game);
+    orderBothGroupsToAttack(game);
     ASSERT_NO_FATAL_FAILURE(clickAndWait(game, topHudMenu, "In Game Menu"));
     closeWindow(game);
 }
 
 void playTerminatedInRound(GameProcess& game, FaultRun&) {
     ASSERT_NO_FATAL_FAILURE(enterRound(game));
-    giveOrders(game);
+    orderBothGroupsToAttack(game);
     kill(game.pid(), SIGTERM);
     ASSERT_EQ(game.waitForExit(60.0), 0);
     EXPECT_TRUE(game.logHas("Main game loop stopped"));

@@ -5,25 +5,19 @@
 #include <sys/stat.h>
 
 namespace {
-// Reference-pixel layout of the set-up screens in a 1920 × 1080 fullscreen window: each panel
-// is centred; a point `into` pixels into a button and 30 below its top edge lies inside it.
-struct Point { int x, y; };
-Point inButton(Point panel, Point button, int into = 200) { return {panel.x + button.x + into, panel.y + button.y - 30}; }
+using namespace screen;
 
-const Point mainMenuPanel{-288, 231};    // 576 × 462
-const Point newGamePanel{-527, 319};     // 1054 × 638
-const Point difficultyPanel{-312, 348};  // 624 × 696
-const Point mapSelectPanel{-620, 394};   // 1241 × 789
-const Point newGameButton = inButton(mainMenuPanel, {55, -99});
-const Point quitButton = inButton(mainMenuPanel, {55, -333});
-const Point difficultyButton = inButton(newGamePanel, {55, -102});
-const Point mapSelectButton = inButton(newGamePanel, {55, -180});
-const Point newGameBack = inButton(newGamePanel, {55, -510}, 100);
-const Point levelPage2 = inButton(difficultyPanel, {472, -567}, 40);
-const Point hard1 = inButton(difficultyPanel, {79, -99});  // the first level of page 2
-const Point mapPage2 = inButton(mapSelectPanel, {472, -660}, 40);
-const Point double2 = inButton(mapSelectPanel, {370, -102}, 140);  // the second map of page 2
-const Point mapSelectBack = inButton(mapSelectPanel, {55, -660}, 100);
+// The set-up screens' panels and buttons, placed as on the menus.
+const ScreenPoint difficultyPanel{-312, 348};  // 624 × 696
+const ScreenPoint mapSelectPanel{-620, 394};   // 1241 × 789
+const ScreenPoint difficultyButton = inButton(newGamePanel, {55, -102});
+const ScreenPoint mapSelectButton = inButton(newGamePanel, {55, -180});
+const ScreenPoint newGameBack = inButton(newGamePanel, {55, -510}, 100);
+const ScreenPoint levelPage2 = inButton(difficultyPanel, {472, -567}, 40);
+const ScreenPoint hard1 = inButton(difficultyPanel, {79, -99});  // the first level of page 2
+const ScreenPoint mapPage2 = inButton(mapSelectPanel, {472, -660}, 40);
+const ScreenPoint double2 = inButton(mapSelectPanel, {370, -102}, 140);  // the second map of page 2
+const ScreenPoint mapSelectBack = inButton(mapSelectPanel, {55, -660}, 100);
 
 const std::string settledOn = "Finished transitioning in for Scene ";
 
@@ -34,14 +28,11 @@ protected:
         ASSERT_TRUE(game->waitForLogLine(settledOn + "\"Main Menu\"", 60.0));
     }
     // Clicks and waits until the scene has settled once more than before.
-    void clickTo(Point p, const std::string& scene) {
-        std::string line = settledOn + "\"" + scene + "\"";
-        int before = game->logCount(line);
-        game->click(p.x, p.y);
-        ASSERT_TRUE(game->waitForLogCount(line, before + 1, 20.0)) << "to " << scene;
+    void clickTo(ScreenPoint p, const std::string& scene) {
+        ASSERT_TRUE(game->clickToScene(p, scene)) << "to " << scene;
     }
     void quit() {
-        game->click(quitButton.x, quitButton.y);
+        game->click(mainMenuQuit);
         EXPECT_EQ(game->waitForExit(), 0);
         EXPECT_EQ(game->logCount("ERROR:"), 0);
     }
@@ -60,14 +51,14 @@ TEST_F(GameSetupFlowTest, ALevelAndAMapChosenOnTheSetUpScreensAreKeptAcrossARest
     start();
     for (const char* scene : {"New Game", "Difficulty Select", "Map Select", "Victory", "Defeat"})
         EXPECT_TRUE(game->logHas(std::string("Finished loading Scene \"") + scene + "\"")) << scene;
-    clickTo(newGameButton, "New Game");
+    clickTo(mainMenuNewGame, "New Game");
     clickTo(difficultyButton, "Difficulty Select");
-    game->click(levelPage2.x, levelPage2.y);
+    game->click(levelPage2);
     clickTo(hard1, "New Game");
     ASSERT_GE(saved().size(), 5u);
     EXPECT_EQ(saved()[3], "6") << "the level is saved when it is chosen";
     clickTo(mapSelectButton, "Map Select");
-    game->click(mapPage2.x, mapPage2.y);
+    game->click(mapPage2);
     clickTo(double2, "New Game");
     clickTo(newGameBack, "Main Menu");
     ASSERT_EQ(saved().size(), 10u);
@@ -78,7 +69,7 @@ TEST_F(GameSetupFlowTest, ALevelAndAMapChosenOnTheSetUpScreensAreKeptAcrossARest
     // Back on the map list saves what the run holds: the level and map read at start-up.
     start();
     EXPECT_TRUE(game->logHas("Settings were set correctly."));
-    clickTo(newGameButton, "New Game");
+    clickTo(mainMenuNewGame, "New Game");
     clickTo(mapSelectButton, "Map Select");
     clickTo(mapSelectBack, "New Game");
     clickTo(newGameBack, "Main Menu");

@@ -6,21 +6,16 @@
 #include <thread>
 
 namespace {
-struct Point { int x, y; };
+using namespace screen;
 
-// Reference pixels (origin at the centre, y up) in a 1920 × 1080 fullscreen game. The guide's
-// panel has its top-left corner at (-879, 459); a page button's shape starts 9 pixels inside
+// The guide's panel has its top-left corner at (-879, 459); a page button's shape starts 9 pixels inside
 // its offset, and 40 in and 30 down lies inside it.
-const Point guidePanel{-879, 459};
-const Point topHudGuide{-960 + 294 + 7 + 100, 540 - 2 - 7 - 20};
-const Point guideBack{guidePanel.x + 55 + 9 + 100, guidePanel.y - 789 - 9 - 30};
-const Point mainMenuNewGame{-33, 102};
-const Point newGamePlay{336, -230};
-const Point firstMapStart{-163, 1};
-const Point hoverCardPlay{-152, -19};
+const ScreenPoint guidePanel{-879, 459};
+const ScreenPoint topHudGuide{-960 + 294 + 7 + 100, 540 - 2 - 7 - 20};
+const ScreenPoint guideBack{guidePanel.x + 55 + 9 + 100, guidePanel.y - 789 - 9 - 30};
 
 // The ten page buttons: four to a line under the section's first line.
-Point pageButton(int page) {
+ScreenPoint pageButton(int page) {
     const int firstY[3] = {-195, -399, -603}, firstPage[3] = {0, 1, 4};
     int section = page >= 4 ? 2 : (page >= 1 ? 1 : 0);
     int k = page - firstPage[section];
@@ -42,12 +37,7 @@ int changedContent(const std::vector<unsigned char>& a, const std::vector<unsign
 
 class GuideEndToEndTest : public ::testing::Test {
 protected:
-    bool clickAndWait(Point p, const std::string& scene) {
-        int before = game.logCount("Finished transitioning in for Scene \"" + scene + "\"");
-        game.click(p.x, p.y);
-        return game.waitForLogCount("Finished transitioning in for Scene \"" + scene + "\"", before + 1, 20.0);
-    }
-    std::vector<unsigned char> screen() {
+    std::vector<unsigned char> screenNow() {
         int width = 0, height = 0;
         std::vector<unsigned char> pixels = game.screenPixels(width, height);
         screenWidth = width;
@@ -55,14 +45,14 @@ protected:
     }
     // Hovers every page button in turn; each shows a page clearly unlike the one before.
     void pageThroughTheGuide() {
-        std::vector<unsigned char> previous = screen();
+        std::vector<unsigned char> previous = screenNow();
         for (int page = 0; page < 10; ++page) {
-            Point p = pageButton(page == 0 ? 1 : (page == 1 ? 0 : page));
-            game.moveTo(p.x, p.y);
+            ScreenPoint p = pageButton(page == 0 ? 1 : (page == 1 ? 0 : page));
+            game.moveTo(p);
             std::vector<unsigned char> now;
             auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
             do {
-                now = screen();
+                now = screenNow();
             } while (changedContent(previous, now, screenWidth) < 3000 && std::chrono::steady_clock::now() < deadline);
             EXPECT_GE(changedContent(previous, now, screenWidth), 3000) << "hovering page button " << page;
             previous = now;
@@ -78,17 +68,17 @@ protected:
 // pointer rests on its button, and Back returns to the scene that opened it.
 TEST_F(GuideEndToEndTest, OpensFromTheStarMapAndFromARoundPagesByHoverAndGoesBack) {
     ASSERT_TRUE(game.waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
-    ASSERT_TRUE(clickAndWait(mainMenuNewGame, "New Game"));
-    ASSERT_TRUE(clickAndWait(newGamePlay, "Navigation"));
-    ASSERT_TRUE(clickAndWait(topHudGuide, "Help"));
+    ASSERT_TRUE(game.clickToScene(mainMenuNewGame, "New Game"));
+    ASSERT_TRUE(game.clickToScene(newGamePlay, "Navigation"));
+    ASSERT_TRUE(game.clickToScene(topHudGuide, "Help"));
     pageThroughTheGuide();
-    ASSERT_TRUE(clickAndWait(guideBack, "Navigation"));
+    ASSERT_TRUE(game.clickToScene(guideBack, "Navigation"));
 
-    game.moveTo(firstMapStart.x, firstMapStart.y);
-    ASSERT_TRUE(clickAndWait(hoverCardPlay, "Combat"));
-    ASSERT_TRUE(clickAndWait(topHudGuide, "Help"));
+    game.moveTo(firstMapStart);
+    ASSERT_TRUE(game.clickToScene(hoverCardPlay, "Combat"));
+    ASSERT_TRUE(game.clickToScene(topHudGuide, "Help"));
     pageThroughTheGuide();
-    ASSERT_TRUE(clickAndWait(guideBack, "Combat"));
+    ASSERT_TRUE(game.clickToScene(guideBack, "Combat"));
     EXPECT_EQ(game.logCount("ERROR:"), 0);
     ASSERT_TRUE(game.closeWindow());
     EXPECT_EQ(game.waitForExit(), 0);

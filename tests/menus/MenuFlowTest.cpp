@@ -8,27 +8,14 @@
 #include <thread>
 
 namespace {
-// Reference-pixel layout of the menus as the player sees them in a 1920 × 1080 fullscreen
-// window: each panel is centred, and a point 200 pixels into a long button (100 into a short
-// one) and 30 below its top edge lies inside its hit shape.
-struct Point { int x, y; };
-Point inButton(Point panel, Point button, int into = 200) { return {panel.x + button.x + into, panel.y + button.y - 30}; }
+using namespace screen;
 
-const Point mainMenuPanel{-288, 231};   // 576 × 462
-const Point settingsPanel{-289, 334};   // 578 × 668
-const Point feedbackPanel{-363, 165};   // 726 × 330
-const Point newGame = inButton(mainMenuPanel, {55, -99});
-const Point settingsButton = inButton(mainMenuPanel, {55, -177});
-const Point feedbackButton = inButton(mainMenuPanel, {55, -255});
-const Point quitButton = inButton(mainMenuPanel, {55, -333});
-const Point settingsBack = inButton(settingsPanel, {55, -537}, 100);
-const Point displayModeButton = inButton(settingsPanel, {55, -459});
-const Point verticalSyncBox{settingsPanel.x + 56 + 9 + 12, settingsPanel.y - 310 - 23 - 12};
-const Point feedbackBack = inButton(feedbackPanel, {55, -201}, 100);
-const Point feedbackOk = inButton(feedbackPanel, {370, -201}, 100);
+const ScreenPoint verticalSyncBox{settingsPanel.x + 56 + 9 + 12, settingsPanel.y - 310 - 23 - 12};
+const ScreenPoint feedbackBack = inButton(feedbackPanel, {55, -201}, 100);
+const ScreenPoint feedbackOk = inButton(feedbackPanel, {370, -201}, 100);
 
 // The music slider's knob travels 307 pixels from 20 pixels into the slider.
-Point musicSliderAt(float value) {
+ScreenPoint musicSliderAt(float value) {
     return {settingsPanel.x + 61 + 20 + static_cast<int>(value * 307.0f + 0.5f), settingsPanel.y - 161 - 9 - 13};
 }
 
@@ -58,14 +45,14 @@ protected:
         ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
     }
     // Clicks and waits for one more log line starting with `line` than there was before.
-    void clickAndWait(Point p, const std::string& line) {
+    void clickAndWait(ScreenPoint p, const std::string& line) {
         int before = game->logCount(line);
-        game->click(p.x, p.y);
+        game->click(p);
         ASSERT_TRUE(game->waitForLogCount(line, before + 1, 20.0)) << "after a click at " << p.x << ", " << p.y;
     }
     std::vector<std::string> savedSettings() { return readLines(home.userFolder() + "settings.txt"); }
     void quitFromMainMenu() {
-        game->click(quitButton.x, quitButton.y);
+        game->click(mainMenuQuit);
         EXPECT_EQ(game->waitForExit(), 0);
         EXPECT_EQ(game->logLines().back(), "Reached end of program");
     }
@@ -87,11 +74,11 @@ TEST_F(MenuFlowTest, StartsWithTheLoadingScreenAndSettlesOnTheMainMenuWithoutErr
 
 TEST_F(MenuFlowTest, SettingsAndFeedbackGoAndComeBackAndBackSavesTheSettings) {
     startWithSettings();
-    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    clickAndWait(mainMenuSettings, "Finished transitioning in for Scene \"Settings\"");
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     EXPECT_TRUE(game->logHas("Settings file saved correctly."));
     EXPECT_EQ(savedSettings().size(), 10u);
-    clickAndWait(feedbackButton, "Finished transitioning in for Scene \"Feedback\"");
+    clickAndWait(mainMenuFeedback, "Finished transitioning in for Scene \"Feedback\"");
     clickAndWait(feedbackBack, "Finished transitioning in for Scene \"Main Menu\"");
     EXPECT_TRUE(game->logHas("Finished transitioning out for Scene \"Feedback\""));
     EXPECT_EQ(game->logCount("Finished transitioning in for Scene \"Main Menu\""), 3);
@@ -102,8 +89,8 @@ TEST_F(MenuFlowTest, QuitDoesNotRewriteTheSettingsAndClicksDuringATransitionDoNo
     startWithSettings("0.5");
     std::string before = readFile(home.userFolder() + "settings.txt");
     // The second click lands on Quit while the main menu is still fading out: it must not count.
-    game->click(settingsButton.x, settingsButton.y);
-    game->click(quitButton.x, quitButton.y);
+    game->click(mainMenuSettings);
+    game->click(mainMenuQuit);
     ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Settings\"", 20.0));
     EXPECT_EQ(game->waitForExit(0.5), -1) << "the click during the transition quit the game";
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
@@ -116,12 +103,12 @@ TEST_F(MenuFlowTest, QuitDoesNotRewriteTheSettingsAndClicksDuringATransitionDoNo
 
 TEST_F(MenuFlowTest, TheMusicSliderStepsByFivePercentAndSurvivesARestart) {
     startWithSettings("0.337");
-    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    clickAndWait(mainMenuSettings, "Finished transitioning in for Scene \"Settings\"");
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     EXPECT_EQ(savedSettings()[1], "0.35") << "0.337 read from the file comes back rounded by the slider";
 
-    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
-    Point from = musicSliderAt(0.35f), to = musicSliderAt(0.62f);
+    clickAndWait(mainMenuSettings, "Finished transitioning in for Scene \"Settings\"");
+    ScreenPoint from = musicSliderAt(0.35f), to = musicSliderAt(0.62f);
     game->drag(from.x, from.y, to.x, to.y);
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     EXPECT_EQ(savedSettings()[1], "0.6");
@@ -129,7 +116,7 @@ TEST_F(MenuFlowTest, TheMusicSliderStepsByFivePercentAndSurvivesARestart) {
 
     game = std::make_unique<GameProcess>(home);
     ASSERT_TRUE(game->waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
-    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    clickAndWait(mainMenuSettings, "Finished transitioning in for Scene \"Settings\"");
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     EXPECT_EQ(savedSettings()[1], "0.6");
     quitFromMainMenu();
@@ -138,14 +125,14 @@ TEST_F(MenuFlowTest, TheMusicSliderStepsByFivePercentAndSurvivesARestart) {
 TEST_F(MenuFlowTest, VerticalSyncAndTheDisplayModeSwitchFromTheSettingsScreen) {
     startWithSettings();
     ASSERT_TRUE(game->waitForLogLine("Vertical Sync = true", 20.0));
-    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
-    game->click(verticalSyncBox.x, verticalSyncBox.y);
+    clickAndWait(mainMenuSettings, "Finished transitioning in for Scene \"Settings\"");
+    game->click(verticalSyncBox);
     ASSERT_TRUE(game->waitForLogLine("Vertical Sync = false", 20.0)) << "unticking restarts the measurement";
 
-    clickAndWait(displayModeButton, "Toggled windowed mode to windowed.");
+    clickAndWait(settingsDisplayMode, "Toggled windowed mode to windowed.");
     EXPECT_TRUE(game->waitForLogCount("Vertical Sync = ", 3, 20.0)) << "the toggle is followed by a new measurement";
     game->setWindowed(true);
-    game->click(displayModeButton.x, displayModeButton.y);
+    game->click(settingsDisplayMode);
     ASSERT_TRUE(game->waitForLogLine("Toggled windowed mode to fullscreen.", 20.0));
     game->setWindowed(false);
     // The measurement that follows the toggle comes once the fullscreen window draws again.
@@ -163,7 +150,7 @@ TEST_F(MenuFlowTest, WithoutAnAudioDeviceTheGameRunsSilentlyAndKeepsTheMusicVolu
     EXPECT_EQ(game->logCount("ERROR:"), 1);
     EXPECT_EQ(game->logCount("Music loaded"), 0);
     EXPECT_EQ(game->logCount("Sound loaded"), 0);
-    clickAndWait(settingsButton, "Finished transitioning in for Scene \"Settings\"");
+    clickAndWait(mainMenuSettings, "Finished transitioning in for Scene \"Settings\"");
     clickAndWait(settingsBack, "Finished transitioning in for Scene \"Main Menu\"");
     EXPECT_EQ(savedSettings()[1], "0.35");
     quitFromMainMenu();
@@ -180,8 +167,8 @@ TEST_F(MenuFlowTest, OkOnTheFeedbackScreenOpensTheFeedbackPage) {
     chmod((opener + "/xdg-open").c_str(), 0755);
     const char* path = std::getenv("PATH");
     startWithSettings("1", "dummy", {"PATH=" + opener + ":" + (path ? path : "/usr/bin:/bin")});
-    clickAndWait(feedbackButton, "Finished transitioning in for Scene \"Feedback\"");
-    game->click(feedbackOk.x, feedbackOk.y);
+    clickAndWait(mainMenuFeedback, "Finished transitioning in for Scene \"Feedback\"");
+    game->click(feedbackOk);
     EXPECT_EQ(waitForLines(home.path() + "/opened.txt"), std::vector<std::string>{VELMORA_FEEDBACK_PAGE});
     clickAndWait(feedbackBack, "Finished transitioning in for Scene \"Main Menu\"");
     quitFromMainMenu();

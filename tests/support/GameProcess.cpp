@@ -257,6 +257,22 @@ void GameProcess::click(int referenceX, int referenceY) {
     xdotool({"click", "1"});
 }
 
+void orderBothGroupsToAttack(GameProcess& game) {
+    game.key("1");
+    game.drag(-307, 46, -109, 263, 3);
+    game.click(screen::upperTurret);
+    game.key("2");
+    game.drag(-307, -118, -109, -335, 3);
+    game.click(screen::lowerTurret);
+}
+
+bool GameProcess::clickToScene(ScreenPoint p, const std::string& scene, double timeoutSeconds) {
+    std::string line = "Finished transitioning in for Scene \"" + scene + "\"";
+    int before = logCount(line);
+    click(p);
+    return waitForLogCount(line, before + 1, timeoutSeconds);
+}
+
 void GameProcess::drag(int fromX, int fromY, int toX, int toY, int button) {
     moveTo(fromX, fromY);
     xdotool({"mousedown", std::to_string(button)});

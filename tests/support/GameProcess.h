@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "support/ScreenPoints.h"
 #include "support/TestEnvironment.h"
 
 // The real game executable started in a temporary HOME with silent audio on a private Xvfb
@@ -38,7 +39,12 @@ public:
     // screen when fullscreen, the 1280 × 720 window the game places at (320, 180) when windowed.
     void moveTo(int referenceX, int referenceY);
     void setWindowed(bool isWindowed) { windowed = isWindowed; }
+    void moveTo(ScreenPoint p) { moveTo(p.x, p.y); }
     void click(int referenceX, int referenceY);
+    void click(ScreenPoint p) { click(p.x, p.y); }
+    // Clicks and waits until the scene has finished transitioning in once more than before;
+    // false after timeoutSeconds.
+    bool clickToScene(ScreenPoint p, const std::string& scene, double timeoutSeconds = 30.0);
     // Presses a mouse button (1 left, 3 right) at one point and releases it at another,
     // passing through a point halfway.
     void drag(int fromX, int fromY, int toX, int toY, int button = 1);
@@ -66,6 +72,10 @@ private:
     ino_t previousLog = 0;  // the log of an earlier run, not this one's until it is rotated away
     std::vector<std::string> xdotoolEnvironment;
 };
+
+// In a round: group 1 lines up above the station and attacks its upper turret, group 2 lines
+// up below it and attacks the lower one. With every ship ordered, the round runs.
+void orderBothGroupsToAttack(GameProcess& game);
 
 // Runs a command (argument vector, no shell) with an environment and waits for it; returns
 // its exit code.
