@@ -53,6 +53,8 @@ struct WholeGameCase {
     int level;
 };
 
+void PrintTo(const WholeGameCase& c, std::ostream* out) { *out << "map " << c.mapIndex << ", level " << c.level; }
+
 class EveryMapTest : public ScriptedWholeGameTest, public ::testing::WithParamInterface<WholeGameCase> {};
 
 // A victory comes from a won round at the exit, a defeat from a lost round or from the last
@@ -155,6 +157,8 @@ struct SurrenderCase {
     const char* name;
     int inRound, afterRound;
 };
+
+void PrintTo(const SurrenderCase& c, std::ostream* out) { *out << c.name; }
 
 class SurrenderTest : public ScriptedWholeGameTest, public ::testing::WithParamInterface<SurrenderCase> {};
 

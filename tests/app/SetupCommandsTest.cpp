@@ -115,6 +115,8 @@ struct StartCase {
     int savedDifficulty;
 };
 
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
 class AppliedSettingsTest : public SetupCommandsTest, public ::testing::WithParamInterface<StartCase> {};
 
 const char* const header = "Velmora Settings File  Version 1.0.1\n1\n1\n";

@@ -44,6 +44,8 @@ struct StepCase {
     const char* name;
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+
 class StepAcceptanceTest : public TutorialInputTest, public ::testing::WithParamInterface<StepCase> {};
 
 // The points of the test's own steps: the key hints beside group 1, the line of group 1, the
