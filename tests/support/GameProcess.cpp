@@ -114,11 +114,14 @@ GameProcess::GameProcess(const TemporaryHome& temporaryHome, const Options& opti
 }
 
 // Xvfb picks a free display number itself and writes it to the pipe given by -displayfd.
+// -noreset: by default the server resets whenever its last client leaves, and a client that
+// connects during the reset (an xdotool call, the game starting) is turned away.
 void GameProcess::startDisplay() {
     int fds[2];
     if (pipe(fds) != 0)
         return;
-    displayServer = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+    displayServer = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten",
+                           "tcp", "-noreset"},
                           environmentWith({}));
     close(fds[1]);
     char number[32] = {0};
