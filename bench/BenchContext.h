@@ -2,6 +2,7 @@
 #include "support/GlTestContext.h"
 
 #include <functional>
+#include <vector>
 
 // The tests' hidden window with the game's GL set-up, and an offscreen target of a chosen
 // size, for the benchmarks: every frame is drawn into the target and finished before the
@@ -17,6 +18,11 @@ public:
     void resize(int width, int height);
     // Microseconds per frame of drawFrame over `frames` frames, after a few unmeasured ones.
     double microsPerFrame(const std::function<void()>& drawFrame, int frames);
+    // The median microseconds per frame of each of drawFrames, measured in turns of
+    // framesPerBlock frames each, `blocks` times over: a slow spell of the machine then weighs
+    // on all of them alike instead of on whichever ran at that moment.
+    std::vector<double> medianMicrosInTurns(const std::vector<std::function<void()>>& drawFrames, int blocks,
+                                            int framesPerBlock);
 
 private:
     GlTestContext gl;

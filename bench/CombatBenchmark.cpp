@@ -1,8 +1,9 @@
 // The busiest combat round the game can make, against the backdrop alone: both turret groups
 // carry projectile-heavy abilities on the hardest level, every unit is kept at full hit points
 // so that all six ships keep firing and the bolts keep exploding on them, and each frame is a
-// whole frame of the game (the round's update and the field's draw). Prints microseconds per
-// frame for both and last the line "busiest/backdrop = R". Not a test: run it by hand under a
+// whole frame of the game (the round's update and the field's draw). The two are measured in
+// turns and the median block of each is kept. Prints microseconds per frame for both and last
+// the line "busiest/backdrop = R". Not a test: run it by hand under a
 // display (scripts/with-display.sh build/velmora_bench_combat), also with LP_NUM_THREADS=2.
 #include "BenchContext.h"
 #include "BusiestRound.h"
@@ -20,7 +21,7 @@
 namespace {
 const float frame = 1.0f / 60.0f;
 const int warmUpFrames = 600;  // until the abilities have filled the field
-const int measuredFrames = 600;
+const int blocks = 11, blockFrames = 60;  // each measured in turns, the median block kept
 
 }
 
@@ -45,13 +46,12 @@ int main() {
         std::printf("projectiles in the air: %zu\n", round.projectiles.size());
         // The backdrop as a round shows it: drifting, so turning a little every frame.
         SpaceBackdrop& space = *Scene::backdrop();
-        double backdrop = context.microsPerFrame(
-            [&] {
-                space.update(frame, true, 0.0f, 0.0f);
-                space.draw(1.0f);
-            },
-            measuredFrames);
-        double busiest = context.microsPerFrame(busiestFrame, measuredFrames);
+        auto backdropFrame = [&] {
+            space.update(frame, true, 0.0f, 0.0f);
+            space.draw(1.0f);
+        };
+        std::vector<double> medians = context.medianMicrosInTurns({backdropFrame, busiestFrame}, blocks, blockFrames);
+        double backdrop = medians[0], busiest = medians[1];
         std::printf("projectiles in the air: %zu\n", round.projectiles.size());
         std::printf("backdrop alone: %.0f us per frame\n", backdrop);
         std::printf("busiest frame: %.0f us per frame\n", busiest);
