@@ -28,8 +28,8 @@ const float activationPictureAbove = 0.02962963f, activationPictureBelow = 0.025
 SceneCombat::SceneCombat()
     : SceneWithTopHud("Combat", GameRun::topHudLabels()),
       stationImage("Space Station.png", 0, 0, AnchorMode::Center, 0, 0, white, 0),
-      attackCircleImage("Attack Circle.png", CombatField::attackRadius * 1080.0f, CombatField::attackRadius * 1080.0f,
-                        AnchorMode::Center, 0, 0, attackCircleColour, 0) {
+      attackCircleImage("Attack Circle.png", CombatField::attackRadius * 1080.0f, attackCircleClearRadius,
+                        attackCircleColour) {
     HudPanel* strip = topHud();
     float hudHeightPx = strip && strip->background ? strip->background->height : 0.0f;
     CombatRound& round = CombatRound::shared();

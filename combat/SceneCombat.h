@@ -5,6 +5,7 @@
 #include "combat/CombatRound.h"
 #include "combat/Ship.h"
 #include "render/ImageRect.h"
+#include "render/ImageRing.h"
 #include "ui/SceneWithTopHud.h"
 
 
@@ -16,6 +17,9 @@
 class SceneCombat : public SceneWithTopHud {
 public:
     static constexpr float tutorialTimerMark = 7.5f;
+    // "Attack Circle.png" is fully transparent inside this fraction of its radius (its glow
+    // begins at 0.85), so the ring is drawn without its middle.
+    static constexpr float attackCircleClearRadius = 0.8f;
 
     SceneCombat();
     ~SceneCombat() override;
@@ -38,7 +42,7 @@ public:
     WarpMode warpMode() const;
 
     ImageRect stationImage;
-    ImageRect attackCircleImage;
+    ImageRing attackCircleImage;
     CombatCommands commands;
     float roundEndTime = 0.0f;
     AbilityCatalogue abilityCatalogue;

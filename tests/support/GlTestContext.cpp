@@ -4,6 +4,7 @@
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <lodepng.h>
 
 namespace {
@@ -60,6 +61,14 @@ std::vector<std::uint8_t> GlTestContext::readAll() {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(targetWidth) * targetHeight * 4);
     glReadPixels(0, 0, targetWidth, targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
+}
+
+int GlTestContext::largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int largest = 0;
+    for (std::size_t p = 0; p + 3 < a.size() && p + 3 < b.size(); p += 4)
+        for (std::size_t k = 0; k < 3; ++k)
+            largest = std::max(largest, std::abs(int(a[p + k]) - int(b[p + k])));
+    return largest;
 }
 
 std::uint32_t GlTestContext::pixelAt(int referenceX, int referenceY) {

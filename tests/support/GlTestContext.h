@@ -26,6 +26,8 @@ public:
 
     // Every pixel of the target, RGBA, bottom row first.
     std::vector<std::uint8_t> readAll();
+    // The largest difference of a colour channel between two read-backs of the target.
+    static int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
 
 private:
 

@@ -11,8 +11,12 @@ std::vector<unsigned char> picture(unsigned width, unsigned height, unsigned rgb
         pixels[i + 2] = (rgba >> 8) & 0xff;
         pixels[i + 3] = rgba & 0xff;
     }
+    return encoded(width, height, pixels);
+}
+
+std::vector<unsigned char> encoded(unsigned width, unsigned height, const std::vector<unsigned char>& rgba) {
     std::vector<unsigned char> png;
-    lodepng::encode(png, pixels, width, height);
+    lodepng::encode(png, rgba, width, height);
     return png;
 }
 

@@ -6,6 +6,8 @@
 namespace pngBytes {
 // An RGBA picture of that size, every pixel one colour.
 std::vector<unsigned char> picture(unsigned width, unsigned height, unsigned rgba = 0xffffffffu);
+// An RGBA picture of the given pixels, 4 bytes each, top row first.
+std::vector<unsigned char> encoded(unsigned width, unsigned height, const std::vector<unsigned char>& rgba);
 // A valid 1 × 1 picture whose header then claims another size (with a correct checksum), as
 // a garbled or hostile file may: only its header says it is huge.
 std::vector<unsigned char> claimingSize(unsigned width, unsigned height);

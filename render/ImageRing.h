@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "render/Image.h"
+
+// A centred square picture of a ring, drawn with "shaderImageRect" as the square less a
+// polygon inside the ring's clear middle. Where the picture is fully transparent, blending
+// leaves the screen as it was, so the pixels are those of the whole square; the middle is
+// simply never shaded, which on a software rasterizer is most of a large ring's cost.
+class ImageRing : public Image {
+public:
+    // A multiple of 8, so that the square's corners are vertices of the mesh.
+    static constexpr int segments = 32;
+    static constexpr int vertexFloatCount = segments * 2 * 4;
+    static constexpr int indexCount = segments * 6;
+
+    // side: the square's side in reference pixels, 0 or less for the PNG's own width;
+    // clearRadius: the fraction of half the side within which the picture is fully
+    // transparent.
+    ImageRing(const std::string& textureName, float side, float clearRadius, Color color);
+
+    void draw(float x, float y, float alpha) override;
+    void draw(float x, float y, float angle, float alpha) override;
+
+    // The mesh around the square's centre, half a side being `half` GL units: for each
+    // segment direction (counter-clockwise from the right) the point of the inner polygon,
+    // inscribed in the clear circle, then the point where that direction meets the square's
+    // edge; x, y, u, v each.
+    static void ringVertices(float half, float clearRadius, float (&vertices)[vertexFloatCount]);
+    // Two triangles a segment between consecutive directions.
+    static void ringIndices(std::uint32_t (&indices)[indexCount]);
+};
