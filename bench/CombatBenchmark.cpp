@@ -3,8 +3,8 @@
 // so that all six ships keep firing and the bolts keep exploding on them, and each frame is a
 // whole frame of the game (the round's update and the field's draw). The two are measured in
 // turns and the median block of each is kept. Prints microseconds per frame for both and last
-// the line "busiest/backdrop = R". Not a test: run it by hand under a
-// display (scripts/with-display.sh build/velmora_bench_combat), also with LP_NUM_THREADS=2.
+// the line "busiest/backdrop = R". Not a test: run it by hand under a display
+// (scripts/with-display.sh build/velmora_bench_combat), also with LP_NUM_THREADS=2.
 #include "BenchContext.h"
 #include "BusiestRound.h"
 #include "combat/CombatPictures.h"
