@@ -123,24 +123,24 @@ const AbilityRow abilityTable[AbilityCatalogue::size] = {
      {1, 1}, 2, true, false, false},
 };
 
-ProjectileSpec specOf(const TemplateRow& row) {
-    ProjectileSpec spec;
-    spec.image = row.image;
-    spec.fullRadius = row.radius;
-    spec.aspect = row.aspect;
-    spec.damage = row.damage;
-    spec.speed = row.speed;
-    spec.stuns = row.stuns;
-    spec.explodesOnHit = row.explodesOnHit;
-    spec.reducesHp = row.reducesHp;
-    spec.startRadius = 0.0f;
-    spec.growTime = row.growTime;
-    spec.spin = row.spin;
-    spec.hitsAnyShip = true;
-    spec.hasExplosionPicture = row.explosionPicture;
-    spec.damageByDifficulty = row.damageByDifficulty;
-    spec.zone = row.zone;
-    return spec;
+ProjectileType typeOf(const TemplateRow& row) {
+    ProjectileType type;
+    type.image = row.image;
+    type.fullRadius = row.radius;
+    type.aspect = row.aspect;
+    type.damage = row.damage;
+    type.speed = row.speed;
+    type.stuns = row.stuns;
+    type.explodesOnHit = row.explodesOnHit;
+    type.reducesHp = row.reducesHp;
+    type.startRadius = 0.0f;
+    type.growTime = row.growTime;
+    type.spin = row.spin;
+    type.hitsAnyShip = true;
+    type.hasExplosionPicture = row.explosionPicture;
+    type.damageByDifficulty = row.damageByDifficulty;
+    type.zone = row.zone;
+    return type;
 }
 
 // The angle under which a distance appears across the attack circle's radius.
@@ -180,7 +180,7 @@ std::unique_ptr<Ability> abilityOf(const AbilityRow& row, const std::shared_ptr<
 AbilityCatalogue::AbilityCatalogue() {
     std::shared_ptr<Projectile> templates[templateCount];
     for (int i = 0; i < templateCount; ++i)
-        templates[i] = std::make_shared<Projectile>(specOf(templateTable[i]));
+        templates[i] = std::make_shared<Projectile>(typeOf(templateTable[i]));
     abilities.reserve(size);
     for (const AbilityRow& row : abilityTable)
         abilities.push_back(abilityOf(row, templates));

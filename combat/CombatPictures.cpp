@@ -14,18 +14,18 @@ ImageRect picture(const char* name, AnchorMode anchor, float width = 0, float he
     return ImageRect(name, width, height, anchor, 0, 0, color, 0);
 }
 
-ProjectileSpec orbSpec(const char* image, float aspect, float homingRate) {
-    ProjectileSpec spec;
-    spec.image = image;
-    spec.fullRadius = 0.008333334f;
-    spec.aspect = aspect;
-    spec.speed = 0.58148146f;
-    spec.homingRate = homingRate;
-    spec.aimWobble = true;
-    spec.explodesOnHit = true;
-    spec.hitsAnyShip = false;
-    spec.hasExplosionPicture = true;
-    return spec;
+ProjectileType orbType(const char* image, float aspect, float homingRate) {
+    ProjectileType type;
+    type.image = image;
+    type.fullRadius = 0.008333334f;
+    type.aspect = aspect;
+    type.speed = 0.58148146f;
+    type.homingRate = homingRate;
+    type.aimWobble = true;
+    type.explodesOnHit = true;
+    type.hitsAnyShip = false;
+    type.hasExplosionPicture = true;
+    return type;
 }
 }
 
@@ -52,7 +52,7 @@ CombatPictures::CombatPictures()
       destroyedBases{picture("Turret Base Destroyed 1.png", AnchorMode::Center, 99.166664f, 99.166664f),
                      picture("Turret Base Destroyed 2.png", AnchorMode::Center, 99.166664f, 99.166664f),
                      picture("Turret Base Destroyed 3.png", AnchorMode::Center, 99.166664f, 99.166664f)},
-      orb(orbSpec("Energy Orb Red.png", 1.0f, 7.0f)),
-      orbWithTail(orbSpec("Energy Orb Red with Tail.png", 1.67f, 0.0f)) {
+      orb(orbType("Energy Orb Red.png", 1.0f, 7.0f)),
+      orbWithTail(orbType("Energy Orb Red with Tail.png", 1.67f, 0.0f)) {
     healthBarLeftOffset = -static_cast<float>(healthBarGrey.width) / 1080.0f;
 }

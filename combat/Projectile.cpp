@@ -22,18 +22,18 @@ const float zoneTimeDivisor = 0.9f;
 float timeScale() { return GameRun::shared().level().projectileTimeScale; }
 }
 
-Projectile::Projectile(const ProjectileSpec& spec)
-    : spin(spec.spin), baseSpeed(spec.speed), speed(spec.speed),
-      sprite(spec.image, spec.fullRadius * 1080.0f * spec.aspect, spec.fullRadius * 1080.0f, AnchorMode::Center, 0, 0,
+Projectile::Projectile(const ProjectileType& type)
+    : spin(type.spin), baseSpeed(type.speed), speed(type.speed),
+      sprite(type.image, type.fullRadius * 1080.0f * type.aspect, type.fullRadius * 1080.0f, AnchorMode::Center, 0, 0,
              white, 0),
-      homingRate(spec.homingRate), homing(spec.homingRate > 0.0f), damage(spec.damage),
-      damageByDifficulty(spec.damageByDifficulty), flicker(spec.flicker), zone(spec.zone), aimWobble(spec.aimWobble),
-      stuns(spec.stuns), explodesOnHit(spec.explodesOnHit), reducesHp(spec.reducesHp), hitsAnyShip(spec.hitsAnyShip),
-      startRadius(spec.growTime > 0.0f ? spec.startRadius : spec.fullRadius), growTime(spec.growTime),
-      fullRadius(spec.fullRadius),
-      explosionAnimation(Unit::explosionFrameNames(), spec.fullRadius * 1620.0f, spec.fullRadius * 1620.0f, 0, 0, white,
+      homingRate(type.homingRate), homing(type.homingRate > 0.0f), damage(type.damage),
+      damageByDifficulty(type.damageByDifficulty), flicker(type.flicker), zone(type.zone), aimWobble(type.aimWobble),
+      stuns(type.stuns), explodesOnHit(type.explodesOnHit), reducesHp(type.reducesHp), hitsAnyShip(type.hitsAnyShip),
+      startRadius(type.growTime > 0.0f ? type.startRadius : type.fullRadius), growTime(type.growTime),
+      fullRadius(type.fullRadius),
+      explosionAnimation(Unit::explosionFrameNames(), type.fullRadius * 1620.0f, type.fullRadius * 1620.0f, 0, 0, white,
                          0),
-      hasExplosionPicture(spec.hasExplosionPicture) {
+      hasExplosionPicture(type.hasExplosionPicture) {
     radius = startRadius;
     ownFrames = std::make_shared<std::vector<std::uint32_t>>(std::move(explosionAnimation.frames));
     explosionAnimation.frames.clear();

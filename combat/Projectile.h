@@ -12,7 +12,7 @@ class Ship;
 // How a projectile template is made: its picture and size, what it does to the ships it
 // hits, and how it moves. Radii in GL units, speeds in GL units a second, spin in radians a
 // second, times in seconds.
-struct ProjectileSpec {
+struct ProjectileType {
     std::string image;
     float fullRadius = 0.0f;
     float aspect = 1.0f;  // picture width over height
@@ -28,7 +28,7 @@ struct ProjectileSpec {
 };
 
 // Everything the station throws at the ships: the turrets' homing orbs and the bolts, mines,
-// waves, orbs and target zones of the abilities. A template is made once from its spec; live
+// waves, orbs and target zones of the abilities. A template is made once from its type; live
 // projectiles are copies of it made by `spawn`, kept by value in the round's list. A
 // projectile flies (or rests, as a zone), may home in, grow and flicker, hits ship hulls,
 // explodes or fades, and is finished when done or off the screen.
@@ -45,7 +45,7 @@ public:
 
     Projectile() = default;
     // A template.
-    explicit Projectile(const ProjectileSpec& spec);
+    explicit Projectile(const ProjectileType& type);
 
     // A live copy of `templ` at `position` heading along `direction` (a unit vector), aimed at
     // `target` (or none); one counted as incoming damage raises the target's incomingDamage.

@@ -7,36 +7,36 @@ namespace {
 using ProjectileRulesTest = CombatFixture;
 const float frame = 0.05f;
 
-ProjectileSpec zoneSpec() {
-    ProjectileSpec spec;
-    spec.image = "Purple Target Projectile.png";
-    spec.fullRadius = 0.11851852f;
-    spec.damage = 72.0f;
-    spec.zone = true;
-    spec.hasExplosionPicture = false;
-    return spec;
+ProjectileType zoneType() {
+    ProjectileType type;
+    type.image = "Purple Target Projectile.png";
+    type.fullRadius = 0.11851852f;
+    type.damage = 72.0f;
+    type.zone = true;
+    type.hasExplosionPicture = false;
+    return type;
 }
 
-ProjectileSpec growingOrbSpec() {
-    ProjectileSpec spec;
-    spec.image = "Purple Orb.png";
-    spec.fullRadius = 0.17222223f;
-    spec.speed = 0.19518518f;
-    spec.damage = 72.0f;
-    spec.growTime = 5.67f;
-    spec.hasExplosionPicture = false;
-    return spec;
+ProjectileType growingOrbType() {
+    ProjectileType type;
+    type.image = "Purple Orb.png";
+    type.fullRadius = 0.17222223f;
+    type.speed = 0.19518518f;
+    type.damage = 72.0f;
+    type.growTime = 5.67f;
+    type.hasExplosionPicture = false;
+    return type;
 }
 
-ProjectileSpec boltSpec() {
-    ProjectileSpec spec;
-    spec.image = "Purple Energy Bolt.png";
-    spec.fullRadius = 0.015740741f;
-    spec.aspect = 2.11f;
-    spec.damage = 72.0f;
-    spec.speed = 0.17222223f;
-    spec.explodesOnHit = true;
-    return spec;
+ProjectileType boltType() {
+    ProjectileType type;
+    type.image = "Purple Energy Bolt.png";
+    type.fullRadius = 0.015740741f;
+    type.aspect = 2.11f;
+    type.damage = 72.0f;
+    type.speed = 0.17222223f;
+    type.explodesOnHit = true;
+    return type;
 }
 
 float secondsUntil(Projectile& p, const std::function<bool(const Projectile&)>& done) {
@@ -53,10 +53,10 @@ TEST_F(ProjectileRulesTest, ZonesDetonateAndOrbsGrowOnTheLevelsProjectileTime) {
     const struct { int level; float zoneSeconds, growSeconds; } levels[] = {{0, 4.5f, 9.45f}, {8, 3.0f, 6.3f}};
     for (const auto& l : levels) {
         GameRun::shared().difficultyIndex = l.level;
-        Projectile zone = Projectile::spawn(Projectile(zoneSpec()), {1.5f, -0.8f}, {1, 0}, nullptr, false);
+        Projectile zone = Projectile::spawn(Projectile(zoneType()), {1.5f, -0.8f}, {1, 0}, nullptr, false);
         EXPECT_NEAR(secondsUntil(zone, [](const Projectile& p) { return p.exploding; }), l.zoneSeconds, frame + 1e-3)
             << "level " << l.level;
-        Projectile orb = Projectile::spawn(Projectile(growingOrbSpec()), {-1.7f, -0.5f}, {0, 0}, nullptr, false);
+        Projectile orb = Projectile::spawn(Projectile(growingOrbType()), {-1.7f, -0.5f}, {0, 0}, nullptr, false);
         EXPECT_EQ(orb.radius, 0.0f) << "grows from nothing";
         float grown = secondsUntil(orb, [](const Projectile& p) { return p.radius >= p.fullRadius; });
         EXPECT_NEAR(grown, l.growSeconds, frame + 1e-3) << "level " << l.level;
@@ -66,7 +66,7 @@ TEST_F(ProjectileRulesTest, ZonesDetonateAndOrbsGrowOnTheLevelsProjectileTime) {
 TEST_F(ProjectileRulesTest, AZoneHurtsOnlyTheShipsInsideItWhenItDetonates) {
     Ship& inside = addShip(0.5f, 0.5f);
     Ship& beside = addShip(0.9f, 0.5f);
-    CombatRound::shared().addProjectile(Projectile::spawn(Projectile(zoneSpec()), {0.5f, 0.5f}, {1, 0}, &inside, false));
+    CombatRound::shared().addProjectile(Projectile::spawn(Projectile(zoneType()), {0.5f, 0.5f}, {1, 0}, &inside, false));
     beside.position = {0.9f, 0.5f};
     for (int i = 0; i < 100; ++i)
         stepRound(frame);
@@ -84,7 +84,7 @@ TEST_F(ProjectileRulesTest, ABoltHitsAsSoonAsItsCircleTouchesTheHull) {
     };
     for (const auto& c : cases) {
         ship.hp = Unit::maxHp;
-        Projectile bolt = Projectile::spawn(Projectile(boltSpec()), {c.x, 0.0f}, {1, 0}, &ship, false);
+        Projectile bolt = Projectile::spawn(Projectile(boltType()), {c.x, 0.0f}, {1, 0}, &ship, false);
         bolt.update(0.0f, false);
         EXPECT_EQ(ship.hp < Unit::maxHp, c.hit) << c.what;
         EXPECT_EQ(bolt.exploding, c.hit) << c.what;
@@ -92,7 +92,7 @@ TEST_F(ProjectileRulesTest, ABoltHitsAsSoonAsItsCircleTouchesTheHull) {
 }
 
 TEST_F(ProjectileRulesTest, AWavePassingTwoShipsStunsEachOnce) {
-    ProjectileSpec wave;
+    ProjectileType wave;
     wave.image = "EMP Front.png";
     wave.fullRadius = 0.046296295f;
     wave.speed = 0.25370371f;
@@ -130,8 +130,8 @@ TEST_F(ProjectileRulesTest, AHomingOrbGivesUpOnceItsTargetIsBehindItsLaunchLine)
 TEST_F(ProjectileRulesTest, OnlyProjectilesThatCanStillHurtAShipDelayVictory) {
     addTurret(1, 0);  // the turret orbs' damage follows the level once a turret is made
     Ship& ship = addShip(0.0f, 0.0f);
-    Projectile bolt(boltSpec());
-    ProjectileSpec stunOnly = boltSpec();
+    Projectile bolt(boltType());
+    ProjectileType stunOnly = boltType();
     stunOnly.damage = 0.0f;
     const struct { const char* what; Projectile projectile; bool harmless; } cases[] = {
         {"heading at a ship within 5.4 s", Projectile::spawn(bolt, {-0.8f, 0.0f}, {1, 0}, nullptr, false), false},
@@ -139,8 +139,8 @@ TEST_F(ProjectileRulesTest, OnlyProjectilesThatCanStillHurtAShipDelayVictory) {
         {"too far to arrive within 5.4 s", Projectile::spawn(bolt, {-1.7f, 0.9f}, {1, -0.5f}, nullptr, false), true},
         {"stun only", Projectile::spawn(Projectile(stunOnly), {-0.3f, 0.0f}, {1, 0}, nullptr, false), true},
         {"a turret orb", Projectile::spawn(CombatPictures::shared().orb, {1, 0.8f}, {1, 0}, &ship, true), false},
-        {"a zone over no ship", Projectile::spawn(Projectile(zoneSpec()), {1.2f, 0.8f}, {1, 0}, nullptr, false), true},
-        {"a zone over a ship", Projectile::spawn(Projectile(zoneSpec()), {0.0f, 0.05f}, {1, 0}, nullptr, false), false},
+        {"a zone over no ship", Projectile::spawn(Projectile(zoneType()), {1.2f, 0.8f}, {1, 0}, nullptr, false), true},
+        {"a zone over a ship", Projectile::spawn(Projectile(zoneType()), {0.0f, 0.05f}, {1, 0}, nullptr, false), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.projectile.isHarmless(), c.harmless) << c.what;
@@ -155,7 +155,7 @@ TEST_F(ProjectileRulesTest, AProjectileWithoutAFinitePlaceOrOffTheScreenIsFinish
         {"infinitely far", {0.0f, std::numeric_limits<float>::infinity()}, true},
     };
     for (const auto& c : cases) {
-        Projectile p = Projectile::spawn(Projectile(boltSpec()), c.at, {0, 1}, nullptr, false);
+        Projectile p = Projectile::spawn(Projectile(boltType()), c.at, {0, 1}, nullptr, false);
         p.update(0.0f, false);
         EXPECT_EQ(p.finished, c.finished) << c.what;
     }
