@@ -9,17 +9,13 @@
 #include "app/SettingsApplier.h"
 #include "ui/SceneRegistry.h"
 #include "app/Window.h"
-#include "combat/CombatPictures.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/CloseSignals.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
-#include "render/BitmapFont.h"
-#include "render/GraphicsResources.h"
 #include "render/PngLoader.h"
 #include "starmap/GameRun.h"
-#include "starmap/StarMapRegistry.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialUpdate.h"
 #include "ui/Scene.h"
@@ -130,12 +126,7 @@ void Game::drawFrame() {
 void Game::shutdown() {
     logLine("Main game loop stopped");
     glDisable(GL_BLEND);
-    releaseTutorials();
-    StarMapRegistry::shared().release();
-    deleteFonts();
-    logLine("Fonts deleted");
-    CombatPictures::release();
-    GraphicsResources::shared().deleteAll();
+    gameScenes::releaseGraphics();
     Audio& audio = Audio::shared();
     if (audio.ready()) {
         audio.releaseMusic();

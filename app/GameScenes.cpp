@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/SettingsApplier.h"
+#include "combat/CombatPictures.h"
 #include "combat/SceneCombat.h"
 #include "menus/SceneFeedback.h"
 #include "menus/SceneHelp.h"
@@ -10,6 +11,9 @@
 #include "menus/SceneQuit.h"
 #include "menus/SceneSettings.h"
 #include "menus/SceneSurrender.h"
+#include "platform/Log.h"
+#include "render/BitmapFont.h"
+#include "render/GraphicsResources.h"
 #include "starmap/SceneDefeat.h"
 #include "starmap/SceneDifficultySelect.h"
 #include "starmap/SceneMapSelect.h"
@@ -17,6 +21,8 @@
 #include "starmap/SceneNewGame.h"
 #include "starmap/SceneVictory.h"
 #include "starmap/StarMapRegistry.h"
+#include "tutorial/TutorialHints.h"
+#include "tutorial/TutorialSteps.h"
 #include "ui/SceneRegistry.h"
 
 #include <memory>
@@ -44,5 +50,15 @@ void create(void (*drawLoadingFrame)()) {
     scenes.set(SceneId::Help, std::make_unique<SceneHelp>());
     scenes.set(SceneId::Feedback, std::make_unique<SceneFeedback>());
     applySettings();
+}
+
+void releaseGraphics() {
+    releaseTutorials();
+    TutorialHints::release();
+    StarMapRegistry::shared().release();
+    deleteFonts();
+    logLine("Fonts deleted");
+    CombatPictures::release();
+    GraphicsResources::shared().deleteAll();
 }
 }

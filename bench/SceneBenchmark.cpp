@@ -6,12 +6,10 @@
 // LP_NUM_THREADS=2 for a two-core machine without a graphics card. The ratios come last.
 #include "BenchContext.h"
 #include "BusiestRound.h"
-#include "combat/CombatPictures.h"
+#include "app/GameScenes.h"
 #include "combat/SceneCombat.h"
 #include "menus/SceneMainMenu.h"
 #include "platform/RandomSource.h"
-#include "render/BitmapFont.h"
-#include "render/GraphicsResources.h"
 #include "render/ImageRect.h"
 #include "render/SpaceBackdrop.h"
 #include "starmap/GameRun.h"
@@ -110,10 +108,7 @@ int main() {
         }
         scenes.activeScene = nullptr;
         scenes.clear();
-        StarMapRegistry::shared().release();
-        CombatPictures::release();
-        deleteFonts();
     }
-    GraphicsResources::shared().deleteAll();
+    gameScenes::releaseGraphics();
     return 0;
 }

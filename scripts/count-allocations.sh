@@ -15,10 +15,7 @@ for x in 700 900 1100 900; do xdotool mousemove "$x" 450; sleep 1; done
 kill -USR2 "$game"
 sleep 0.5
 # New Game, Play, the start point's card, Play: a round; all ships onto the upper turrets.
-xdotool mousemove 927 438 click 1
-wait_for 'Finished transitioning in for Scene "New Game"' 1
-xdotool mousemove 1296 770 click 1
-wait_for 'Finished transitioning in for Scene "Navigation"' 1
+new_game_star_map
 xdotool mousemove 636 541
 sleep 0.5
 xdotool mousemove 647 561 click 1

@@ -30,6 +30,15 @@ wait_for() {  # wait_for TEXT COUNT: until COUNT log lines contain TEXT (30 s at
   return 1
 }
 
+# new_game_star_map: from the settled main menu, New Game and then Play, until the star map of
+# the new game has settled.
+new_game_star_map() {
+  xdotool mousemove 927 438 click 1
+  wait_for 'Finished transitioning in for Scene "New Game"' 1
+  xdotool mousemove 1296 770 click 1
+  wait_for 'Finished transitioning in for Scene "Navigation"' 1
+}
+
 # write_settings TEXT: the settings file the next start reads.
 write_settings() {
   mkdir -p "$home/Documents/Velmora"

@@ -16,10 +16,7 @@ shoot() {  # shoot NAME: the screen as it is now, at the guide's size
 write_settings $'Velmora Settings File  Version 1.0.1\n1\n1\n4\n2\n1\n1\n0\n0\n\n'
 start_game
 wait_for 'Finished transitioning in for Scene "Main Menu"' 1
-xdotool mousemove 927 438 click 1
-wait_for 'Finished transitioning in for Scene "New Game"' 1
-xdotool mousemove 1296 770 click 1
-wait_for 'Finished transitioning in for Scene "Navigation"' 1
+new_game_star_map
 xdotool mousemove 1500 900
 sleep 1
 shoot "Tutorial Navigation Screenshot Main.png"

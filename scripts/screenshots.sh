@@ -72,10 +72,7 @@ kill "$game"; wait "$game" || true
 rm -rf "$home/Documents"
 start_game
 wait_for 'Finished transitioning in for Scene "Main Menu"' 1
-xdotool mousemove 927 438 click 1
-wait_for 'Finished transitioning in for Scene "New Game"' 1
-xdotool mousemove 1296 770 click 1
-wait_for 'Finished transitioning in for Scene "Navigation"' 1
+new_game_star_map
 xdotool mousemove 797 539
 sleep 0.5
 xdotool mousemove 808 559 click 1

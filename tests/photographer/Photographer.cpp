@@ -3,14 +3,12 @@
 // context, put into those states the way play would (the round is played by the scripted
 // player through the real input handlers). Writes combat.png, shop.png and victory.png at
 // 1920 × 1080 into the folder given. Used by scripts/screenshots.sh; not a test.
+#include "app/GameScenes.h"
 #include "combat/AbilityChooser.h"
-#include "combat/CombatPictures.h"
 #include "combat/SceneCombat.h"
 #include "combat/Turret.h"
 #include "platform/Log.h"
 #include "platform/RandomSource.h"
-#include "render/BitmapFont.h"
-#include "render/GraphicsResources.h"
 #include "starmap/GameResults.h"
 #include "starmap/GameRun.h"
 #include "starmap/SceneNavigation.h"
@@ -154,10 +152,7 @@ int main(int argc, char** argv) {
         photographShop(gl, *static_cast<SceneNavigation*>(scenes.get(SceneId::Navigation)), out + "/shop.png");
         photographVictory(gl, *scenes.get(SceneId::Victory), out + "/victory.png");
         scenes.clear();
-        StarMapRegistry::shared().release();
-        CombatPictures::release();
-        deleteFonts();
-        GraphicsResources::shared().deleteAll();
+        gameScenes::releaseGraphics();
     }
     return 0;
 }

@@ -4,14 +4,9 @@
 #include "app/CommandHandler.h"
 #include "app/GameScenes.h"
 #include "app/SettingsApplier.h"
-#include "combat/CombatPictures.h"
 #include "combat/CombatRound.h"
 #include "platform/Settings.h"
-#include "render/BitmapFont.h"
-#include "render/GraphicsResources.h"
 #include "starmap/GameRun.h"
-#include "starmap/StarMapRegistry.h"
-#include "tutorial/TutorialHints.h"
 #include "tutorial/TutorialState.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialUpdate.h"
@@ -43,12 +38,7 @@ void HeadlessGame::createScenes() {
 // The game's shutdown after its main loop, then its destructor's part.
 HeadlessGame::~HeadlessGame() {
     glDisable(GL_BLEND);
-    releaseTutorials();
-    TutorialHints::release();
-    StarMapRegistry::shared().release();
-    deleteFonts();
-    CombatPictures::release();
-    GraphicsResources::shared().deleteAll();
+    gameScenes::releaseGraphics();
     SceneRegistry::shared().clear();
     resetProcessState();
 }
