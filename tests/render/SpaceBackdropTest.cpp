@@ -2,8 +2,7 @@
 #include "platform/RandomSource.h"
 #include "render/GraphicsResources.h"
 #include "render/SpaceBackdrop.h"
-#include "support/GlTestContext.h"
-#include "support/TestEnvironment.h"
+#include "support/GlFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,15 +15,13 @@ const float layerFactors[4] = {0.75f, 1.0f, 0.25f, 0.5f};
 
 // The backdrop's layers are sprites, so it needs a GL context; the pointer it follows is
 // handed to each update.
-class SpaceBackdropTest : public ::testing::Test {
+class SpaceBackdropTest : public GlFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
-        openLog();
+        GlFixture::SetUp();
         RandomSource::shared().seed(7);
         pointAt(960, 0);
     }
-    void TearDown() override { GraphicsResources::shared().deleteAll(); }
     void pointAt(float x, float y) { pointer = {x, y}; }
     void update(SpaceBackdrop& backdrop, float dt, bool drifting) {
         backdrop.update(dt, drifting, pointer.first, pointer.second);
@@ -34,9 +31,7 @@ protected:
         return std::fmod(after - before + 4 * pi, 2 * pi);
     }
 
-    TemporaryHome home;
     TemporaryDataFolder data;
-    GlTestContext gl;
     std::pair<float, float> pointer;
 };
 
@@ -172,80 +167,67 @@ TEST_F(SpaceBackdropTest, EveryLayerCoversTheWholeScreenAtAnyAngleAndFullShift) 
 }
 
 namespace {
+// A real GL context for the one-pass drawing and its kept copy.
+class SpaceBackdropOnePassTest : public GlFixture {};
+
 // The one pass over the screen must show what the four blended layers show, at any angle,
 // shift, colour and alpha, with the game's own pictures.
-TEST(SpaceBackdropOnePassTest, ShowsWhatTheFourBlendedLayersShow) {
-    TemporaryHome home;
-    GlTestContext gl;
-    ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
-    openLog();
+TEST_F(SpaceBackdropOnePassTest, ShowsWhatTheFourBlendedLayersShow) {
     RandomSource::shared().seed(3);
-    {
-        SpaceBackdrop backdrop;
-        ASSERT_TRUE(backdrop.drawsInOnePass());
-        const struct { float angles[4]; float shiftX, shiftY; float alpha; } cases[] = {
-            {{0, 0, 0, 0}, 0, 0, 1.0f},
-            {{0.3f, 1.2f, 2.5f, 4.0f}, 0.02f, -0.03f, 1.0f},
-            {{5.9f, 3.1f, 0.7f, 1.6f}, -0.04f, 0.04f, 0.45f},
-        };
-        for (const auto& c : cases) {
-            for (int i = 0; i < 4; ++i) {
-                backdrop.angle[i] = c.angles[i];
-                backdrop.layers[i].offsetX = c.shiftX * (i + 1) / 4;
-                backdrop.layers[i].offsetY = c.shiftY * (i + 1) / 4;
-            }
-            backdrop.recolor(false, false);
-            std::copy(c.angles, c.angles + 4, backdrop.angle);
-            gl.clear();
-            backdrop.drawLayers(c.alpha);
-            std::vector<std::uint8_t> layered = gl.readAll();
-            gl.clear();
-            backdrop.draw(c.alpha);
-            std::vector<std::uint8_t> onePass = gl.readAll();
-            int worst = 0;
-            long off = 0;
-            for (std::size_t p = 0; p < layered.size(); p += 4)
-                for (std::size_t k = 0; k < 3; ++k) {
-                    int d = std::abs(int(layered[p + k]) - int(onePass[p + k]));
-                    worst = std::max(worst, d);
-                    off += d > 2;
-                }
-            EXPECT_LE(worst, 6) << "angle " << c.angles[0];
-            EXPECT_LT(off, 1920 * 1080 / 1000) << "angle " << c.angles[0] << ": channels more than 2 apart";
+    SpaceBackdrop backdrop;
+    ASSERT_TRUE(backdrop.drawsInOnePass());
+    const struct { float angles[4]; float shiftX, shiftY; float alpha; } cases[] = {
+        {{0, 0, 0, 0}, 0, 0, 1.0f},
+        {{0.3f, 1.2f, 2.5f, 4.0f}, 0.02f, -0.03f, 1.0f},
+        {{5.9f, 3.1f, 0.7f, 1.6f}, -0.04f, 0.04f, 0.45f},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 4; ++i) {
+            backdrop.angle[i] = c.angles[i];
+            backdrop.layers[i].offsetX = c.shiftX * (i + 1) / 4;
+            backdrop.layers[i].offsetY = c.shiftY * (i + 1) / 4;
         }
+        backdrop.recolor(false, false);
+        std::copy(c.angles, c.angles + 4, backdrop.angle);
+        gl.clear();
+        backdrop.drawLayers(c.alpha);
+        std::vector<std::uint8_t> layered = gl.readAll();
+        gl.clear();
+        backdrop.draw(c.alpha);
+        std::vector<std::uint8_t> onePass = gl.readAll();
+        int worst = 0;
+        long off = 0;
+        for (std::size_t p = 0; p < layered.size(); p += 4)
+            for (std::size_t k = 0; k < 3; ++k) {
+                int d = std::abs(int(layered[p + k]) - int(onePass[p + k]));
+                worst = std::max(worst, d);
+                off += d > 2;
+            }
+        EXPECT_LE(worst, 6) << "angle " << c.angles[0];
+        EXPECT_LT(off, 1920 * 1080 / 1000) << "angle " << c.angles[0] << ": channels more than 2 apart";
     }
-    GraphicsResources::shared().deleteAll();
-}
 }
 
-namespace {
 // A still backdrop is kept after its second identical frame and copied from then on: the copy
 // shows what the one pass shows, and any change (a turn, another alpha) is drawn afresh.
-TEST(SpaceBackdropOnePassTest, AStillBackdropIsKeptAndAChangedOneDrawnAfresh) {
-    TemporaryHome home;
-    GlTestContext gl;
-    ASSERT_TRUE(gl.ready()) << "needs a display with OpenGL 3.3 (the test command starts Xvfb)";
-    openLog();
+TEST_F(SpaceBackdropOnePassTest, AStillBackdropIsKeptAndAChangedOneDrawnAfresh) {
     RandomSource::shared().seed(9);
-    {
-        SpaceBackdrop backdrop;
-        auto drawn = [&](SpaceBackdrop::DrawPath path, float alpha) {
-            backdrop.drawPath = path;
-            gl.clear();
-            backdrop.draw(alpha);
-            return gl.readAll();
-        };
-        std::vector<std::uint8_t> onePass = drawn(SpaceBackdrop::DrawPath::OnePass, 1.0f);
-        for (int frame = 0; frame < 3; ++frame)
-            EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), onePass) << "frame " << frame;
-        backdrop.angle[1] += 0.5f;
-        std::vector<std::uint8_t> turned = drawn(SpaceBackdrop::DrawPath::OnePass, 1.0f);
-        ASSERT_NE(turned, onePass);
-        EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), turned) << "a turned layer is drawn afresh";
-        EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), turned);
-        EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 0.5f), drawn(SpaceBackdrop::DrawPath::OnePass, 0.5f))
-            << "another alpha is drawn afresh";
-    }
-    GraphicsResources::shared().deleteAll();
+    SpaceBackdrop backdrop;
+    auto drawn = [&](SpaceBackdrop::DrawPath path, float alpha) {
+        backdrop.drawPath = path;
+        gl.clear();
+        backdrop.draw(alpha);
+        return gl.readAll();
+    };
+    std::vector<std::uint8_t> onePass = drawn(SpaceBackdrop::DrawPath::OnePass, 1.0f);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), onePass) << "frame " << frame;
+    backdrop.angle[1] += 0.5f;
+    std::vector<std::uint8_t> turned = drawn(SpaceBackdrop::DrawPath::OnePass, 1.0f);
+    ASSERT_NE(turned, onePass);
+    EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), turned) << "a turned layer is drawn afresh";
+    EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 1.0f), turned);
+    EXPECT_EQ(drawn(SpaceBackdrop::DrawPath::KeptWhenStill, 0.5f), drawn(SpaceBackdrop::DrawPath::OnePass, 0.5f))
+        << "another alpha is drawn afresh";
 }
 }
