@@ -73,7 +73,7 @@ int startLives(const GameRun& run) {
     int sizeClass = static_cast<int>(run.currentMap->sizeClass());
     const int fallbackLives = 6;
     return sizeClass >= 0 && sizeClass < static_cast<int>(std::size(level.startLives)) ? level.startLives[sizeClass]
-                                                                                        : fallbackLives;
+                                                                                       : fallbackLives;
 }
 
 // Play on the new-game screen: the chosen map gets its rewards, the counters start afresh

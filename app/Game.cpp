@@ -7,7 +7,6 @@
 #include "app/GameScenes.h"
 #include "app/InputHandlers.h"
 #include "app/SettingsApplier.h"
-#include "ui/SceneRegistry.h"
 #include "app/Window.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -22,8 +21,8 @@
 #include "ui/SceneRegistry.h"
 #include "ui/SystemCursor.h"
 
-#include <glad/gl.h>
 #include <GLFW/glfw3.h>
+#include <glad/gl.h>
 
 Game::Game() {
     AppState& app = AppState::shared();

@@ -2,13 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/CommandHandler.h"
-#include "ui/SceneRegistry.h"
 #include "app/Window.h"
 #include "combat/SceneCombat.h"
 #include "platform/Log.h"
 #include "tutorial/TutorialState.h"
 #include "ui/PointerState.h"
 #include "ui/Scene.h"
+#include "ui/SceneRegistry.h"
 
 #include <GLFW/glfw3.h>
 
@@ -51,7 +51,11 @@ void onKey(GLFWwindow*, int key, int, int action, int) {
     auto* combat = static_cast<SceneCombat*>(SceneRegistry::shared().get(SceneId::Combat));
     if (action != GLFW_PRESS || !combat)
         return;
-    const int keyValue = key == GLFW_KEY_1 ? 1 : key == GLFW_KEY_2 ? 2 : key == GLFW_KEY_3 ? 3 : key == GLFW_KEY_Q ? 4 : 0;
+    const int keyValue = key == GLFW_KEY_1   ? 1
+                         : key == GLFW_KEY_2 ? 2
+                         : key == GLFW_KEY_3 ? 3
+                         : key == GLFW_KEY_Q ? 4
+                                             : 0;
     // A group key during the combat scene's own transition selects nothing, so it must not
     // count for the tutorial either (its next step would have no ships to move).
     bool selectionRefused = keyValue != 4 && combat->transitionState != Scene::None;

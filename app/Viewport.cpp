@@ -24,9 +24,7 @@ Viewport Viewport::fit(int framebufferWidth, int framebufferHeight, const Viewpo
     return fitted;
 }
 
-float Viewport::referenceX(double windowX) const {
-    return static_cast<float>((windowX - x) / width * 1920.0 - 960.0);
-}
+float Viewport::referenceX(double windowX) const { return static_cast<float>((windowX - x) / width * 1920.0 - 960.0); }
 
 float Viewport::referenceY(double windowY) const {
     return static_cast<float>(-((windowY - y) / height * 1080.0 - 540.0));

@@ -7,9 +7,9 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
-#include <glad/gl.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
+#include <glad/gl.h>
 #include <string>
 
 namespace {

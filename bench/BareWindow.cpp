@@ -2,9 +2,9 @@
 // context in a 1920 × 1080 window, one cleared frame swapped to the screen. Prints
 // "first frame" when it is shown and then closes. The start-up benchmark compares the game's
 // own start against it.
+#include <GLFW/glfw3.h>
 #include <cstdio>
 #include <glad/gl.h>
-#include <GLFW/glfw3.h>
 
 int main() {
     if (glfwInit() != GLFW_TRUE)

@@ -20,7 +20,7 @@
 
 namespace {
 const float frame = 1.0f / 60.0f;
-const int warmUpFrames = 600;  // until the abilities have filled the field
+const int warmUpFrames = 600;             // until the abilities have filled the field
 const int blocks = 11, blockFrames = 60;  // each measured in turns, the median block kept
 
 }

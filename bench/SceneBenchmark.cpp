@@ -39,7 +39,6 @@ void settle(Scene& scene) {
         scene.update(frame);
 }
 
-
 double measureScene(BenchContext& context, Scene& scene, bool combatRound) {
     auto oneFrame = [&] {
         scene.update(frame);

@@ -7,10 +7,10 @@
 #include "render/GraphicsResources.h"
 #include "render/ImageRect.h"
 
+#include <GLFW/glfw3.h>
 #include <cstdio>
 #include <cstdlib>
 #include <glad/gl.h>
-#include <GLFW/glfw3.h>
 #include <lodepng.h>
 #include <string>
 #include <sys/stat.h>
@@ -32,7 +32,10 @@ std::string writeSpriteData() {
             float dx = x - 31.5f, dy = y - 31.5f;
             unsigned char alpha = dx * dx + dy * dy < 32 * 32 ? 255 : 0;
             unsigned char* p = &pixels[(y * 64 + x) * 4];
-            p[0] = 200; p[1] = 220; p[2] = 255; p[3] = alpha;
+            p[0] = 200;
+            p[1] = 220;
+            p[2] = 255;
+            p[3] = alpha;
         }
     lodepng::encode(folder + "Data/Images/Bench Sprite.png", pixels, 64, 64);
     setProgramFolderForTesting(folder);
@@ -92,7 +95,8 @@ int main(int argc, char** argv) {
     std::string folder = writeSpriteData();
     ImageRect sprite("Bench Sprite.png", 0, 0, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
     if (argc >= 5 && std::string(argv[1]) == "--frames") {
-        lodepng::encode(folder + "Data/Images/Bench Sprite 2.png", std::vector<unsigned char>(64 * 64 * 4, 200), 64, 64);
+        lodepng::encode(folder + "Data/Images/Bench Sprite 2.png", std::vector<unsigned char>(64 * 64 * 4, 200), 64,
+                        64);
         ImageRect other("Bench Sprite 2.png", 0, 0, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
         bool twoTextures = argc >= 7 && std::string(argv[5]) == "--textures" && std::atoi(argv[6]) == 2;
         countingRun(sprite, other, std::atoi(argv[2]), std::atoi(argv[4]), twoTextures);

@@ -9,7 +9,15 @@
 class Ship;
 
 // What an ability does when it activates (or while it is active).
-enum class AbilityKind { Pattern = 0, FrontShot = 1, Shield = 2, GroupSwitch = 3, WeaponSpeedUp = 4, TargetLowHp = 5, TargetPattern = 6 };
+enum class AbilityKind {
+    Pattern = 0,
+    FrontShot = 1,
+    Shield = 2,
+    GroupSwitch = 3,
+    WeaponSpeedUp = 4,
+    TargetLowHp = 5,
+    TargetPattern = 6
+};
 
 // When an ability activates: on the ability clock (the four turrets of the group taking turns
 // in order, in random order, randomly staggered, or all at once) or when a turret's hit

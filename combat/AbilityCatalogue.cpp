@@ -15,11 +15,13 @@ const float missMarginMin = 1.7f * spreadUnit;
 const float missMarginMax = (1.7f + 3.0f) * spreadUnit;
 
 // The projectile templates the abilities share, by the names the table below uses.
+// clang-format off
 enum TemplateId {
     PurpleBolt, ExplosiveMine, BlueSpiral, EmpFrontWave, EmpMine, OrangeCircle, SmallGreenOrb, LargeGreenOrb,
     GreenFront, Fireball, EmpBolt, PurpleOrb, BlueOrb, PurpleTarget, BlueTarget, GreenTarget,
     templateCount, NoTemplate = -1
 };
+// clang-format on
 
 // Every ability template hits any ship it overlaps and neither homes nor wobbles. A growing
 // projectile starts at radius 0 and reaches its full radius after growTime.
@@ -32,6 +34,7 @@ struct TemplateRow {
 };
 
 const TemplateRow templateTable[templateCount] = {
+    // clang-format off
     // image                          radius        aspect damage speed        stun   explode reduce grow  spin  picture scaled zone
     {"Purple Energy Bolt.png",        0.015740741f, 2.11f, 72.0f, 0.17222223f, false, true,  false, 0.0f,  0.0f, true,  true,  false},
     {"Mine Explosive.png",            0.016666668f, 1.0f,  72.0f, 0.086111113f, false, true, false, 0.0f, -1.5f, true,  true,  false},
@@ -49,6 +52,7 @@ const TemplateRow templateTable[templateCount] = {
     {"Purple Target Projectile.png",  0.11851852f,  1.0f,  72.0f, 0.0f,        false, false, false, 0.0f,  0.1f, false, true,  true},
     {"Blue Target Projectile.png",    0.11851852f,  1.0f,  0.0f,  0.0f,        true,  false, false, 0.0f,  0.1f, false, false, true},
     {"Green Target Projectile.png",   0.11851852f,  1.0f,  0.0f,  0.0f,        false, false, true,  0.0f,  0.1f, false, false, true},
+    // clang-format on
 };
 
 const int maxWeights = 4;
@@ -70,6 +74,7 @@ struct AbilityRow {
 using K = AbilityKind;
 using C = ActivationCode;
 
+// clang-format off
 const AbilityRow abilityTable[AbilityCatalogue::size] = {
     {"Shield Timer", K::Shield, C::TimerOrdered, 0, 9, 3.75f, "Shield", NoTemplate, 0, {}, 0, false, false, false},
     {"Shield Random", K::Shield, C::TimerRandomOrder, 0, 9, 3.75f, "Shield", NoTemplate, 0, {}, 0, false, false, false},
@@ -122,6 +127,7 @@ const AbilityRow abilityTable[AbilityCatalogue::size] = {
     {"Green Target", K::TargetPattern, C::TimerRandomStaggered, 5, 8.167f, 1, "Green Target Projectile", GreenTarget, 1,
      {1, 1}, 2, true, false, false},
 };
+// clang-format on
 
 ProjectileType typeOf(const TemplateRow& row) {
     ProjectileType type;

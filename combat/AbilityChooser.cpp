@@ -19,9 +19,9 @@ using Pair = AbilityChooser::Pair;
 const int noAbility = -1;
 const int groupSwitchIndex = 2;
 const float groupSwitchChance = 0.33f;
-const float sameShare = 0.33f;        // of a pool's abilities that pair only with themselves
-const Pair fallbackPair{3, 0};        // when no pair can be drawn
-const int roundsInFixedTable = 4;     // the last row also serves every later round
+const float sameShare = 0.33f;     // of a pool's abilities that pair only with themselves
+const Pair fallbackPair{3, 0};     // when no pair can be drawn
+const int roundsInFixedTable = 4;  // the last row also serves every later round
 
 // Group 1's and group 2's ability by round on the first two maps of the registry.
 const int firstMapPairs[roundsInFixedTable][2] = {{noAbility, noAbility}, {3, noAbility}, {noAbility, 0}, {3, 0}};
@@ -108,7 +108,8 @@ void drawPairs(std::vector<int> list, std::vector<Pair>& samePairs, std::vector<
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i] != partner)
                 others.push_back(static_cast<int>(i));
-        int at = others.empty() ? randomIndex(list.size()) : others[static_cast<std::size_t>(randomIndex(others.size()))];
+        int at =
+            others.empty() ? randomIndex(list.size()) : others[static_cast<std::size_t>(randomIndex(others.size()))];
         int second = takeAt(list, at);
         (second == partner ? samePairs : mixedPairs).push_back({partner, second});
         partnerPending = false;

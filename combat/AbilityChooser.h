@@ -35,8 +35,8 @@ public:
     // the log lines. Every ability's sweep target is forgotten.
     static void assignPair(AbilityCatalogue& catalogue, Pair pair, Ability* groupAbilities[2]);
 
-    bool poolRebuildPending = true;   // set at every new game
-    bool pairsRebuildPending = false; // set at a new game unless the map is Tiny
+    bool poolRebuildPending = true;    // set at every new game
+    bool pairsRebuildPending = false;  // set at a new game unless the map is Tiny
     int poolLevel = -1;
     Pair previousPair{-1, -1};
     std::vector<Pair> mixedPairs, samePairs;

@@ -17,16 +17,16 @@
 namespace {
 const float pi = 3.1415927f;
 const float degree = pi / 180.0f;
-const float warningSeconds = 1.5f;       // the symbol blinks this long before each activation
-const float tutorialLeadSeconds = 0.75f; // the tutorial hears of a timed activation this early
-const float flashSeconds = 1.0f;         // the symbol stays white at least this long after it
+const float warningSeconds = 1.5f;        // the symbol blinks this long before each activation
+const float tutorialLeadSeconds = 0.75f;  // the tutorial hears of a timed activation this early
+const float flashSeconds = 1.0f;          // the symbol stays white at least this long after it
 const float blinkPeriod = 0.5f;
 const float ownColours = -1.0f, white = 1.0f;
 const int soundsPerClockValue = 2;
 const float missSeparation = 0.043633234f;  // 2.5 degrees between the shots of one activation
 const float zoneMissTurn = 0.34906587f;     // 20 degrees about the screen centre
 const float pickSpread = 0.55f;
-const int tutorialWarningBase = 9;          // trigger code = turret index + 9
+const int tutorialWarningBase = 9;  // trigger code = turret index + 9
 const float group1PictureY = 0.02962963f, group2PictureY = -0.025925925f;
 
 // The fixed aim of the tutorial's pattern shots, in degrees beside the line to ship i: one
@@ -201,8 +201,8 @@ void frontShot(const Ability& ability, Turret& turret) {
     if (!ability.projectileTemplate || round.ships.empty() || !turret.targetShip)
         return;
     Vec2 heading = normalizedOr(turret.targetShip->position - turret.position, turret.facing());
-    round.addProjectile(Projectile::spawn(*ability.projectileTemplate, turret.position, heading, turret.targetShip,
-                                          false));
+    round.addProjectile(
+        Projectile::spawn(*ability.projectileTemplate, turret.position, heading, turret.targetShip, false));
 }
 
 bool tutorialAiming() {
@@ -351,9 +351,9 @@ void patternShots(Ability& ability, const Turret& turret) {
         if (hit)
             angle += amount * side * ability.hitSpread;
         else
-            angle = separatedMiss(angle + side * (ability.missSpreadMin + (ability.missSpreadMax - ability.missSpreadMin) *
-                                                                              amount),
-                                  side, lists.angles);
+            angle = separatedMiss(
+                angle + side * (ability.missSpreadMin + (ability.missSpreadMax - ability.missSpreadMin) * amount), side,
+                lists.angles);
         lists.angles.push_back(angle);
         spawnPatternShot(ability, turret, target, angle, hit);
     }

@@ -30,9 +30,8 @@ Projectile::Projectile(const ProjectileType& type)
       damageByDifficulty(type.damageByDifficulty), flicker(type.flicker), zone(type.zone), aimWobble(type.aimWobble),
       stuns(type.stuns), explodesOnHit(type.explodesOnHit), reducesHp(type.reducesHp), hitsAnyShip(type.hitsAnyShip),
       startRadius(type.growTime > 0.0f ? type.startRadius : type.fullRadius), growTime(type.growTime),
-      fullRadius(type.fullRadius),
-      explosionAnimation(Unit::explosionFrameNames(), type.fullRadius * 1620.0f, type.fullRadius * 1620.0f, 0, 0, white,
-                         0),
+      fullRadius(type.fullRadius), explosionAnimation(Unit::explosionFrameNames(), type.fullRadius * 1620.0f,
+                                                      type.fullRadius * 1620.0f, 0, 0, white, 0),
       hasExplosionPicture(type.hasExplosionPicture) {
     radius = startRadius;
     ownFrames = std::make_shared<std::vector<std::uint32_t>>(std::move(explosionAnimation.frames));
@@ -58,7 +57,9 @@ float Projectile::effectiveDamage() const {
     return damageByDifficulty ? damage * GameRun::shared().level().projectileDamageScale : damage;
 }
 
-bool Projectile::hasHit(const Ship* ship) const { return std::find(shipsHit, shipsHit + shipsHitCount, ship) != shipsHit + shipsHitCount; }
+bool Projectile::hasHit(const Ship* ship) const {
+    return std::find(shipsHit, shipsHit + shipsHitCount, ship) != shipsHit + shipsHitCount;
+}
 
 bool Projectile::overlaps(const Ship& ship) const {
     return ship.hitShape.overlapsCircle(ship.position, ship.angle, position, radius);
@@ -123,7 +124,8 @@ void Projectile::steer(float dt) {
     Vec2 wanted = normalizedOr(aim - position, direction);
     float delta = std::atan2(cross(direction, wanted), dot(direction, wanted));
     float reach = homingRate * dt;
-    direction = std::fabs(delta) <= reach ? wanted : normalizedOr(rotated(direction, delta < 0 ? -reach : reach), direction);
+    direction =
+        std::fabs(delta) <= reach ? wanted : normalizedOr(rotated(direction, delta < 0 ? -reach : reach), direction);
     spriteAngle = angleOf(direction) + pi;
 }
 

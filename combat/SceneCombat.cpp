@@ -79,8 +79,8 @@ void SceneCombat::setUpRound() {
             float a = (i * 0.25f + 0.125f) * pi * (group == 1 ? 1.0f : -1.0f);
             Vec2 at = field.stationCentre + fromAngle(a) * Turret::rimDistance;
             Vec2 label{labelRadiusPx * std::cos(a), labelRadiusPx * std::sin(a) + field.fieldCentreY * 540.0f};
-            round.turrets.push_back(std::make_unique<Turret>(at, label, "Turret Group " + std::to_string(group) + ".png",
-                                                             group, a, 4 - i));
+            round.turrets.push_back(
+                std::make_unique<Turret>(at, label, "Turret Group " + std::to_string(group) + ".png", group, a, 4 - i));
         }
     const GameRun& run = GameRun::shared();
     AbilityChoiceContext context{run.roundsPlayed, run.currentMapRegistryIndex(), run.currentMapSizeClass()};
@@ -160,7 +160,8 @@ void SceneCombat::shipLost(Ship& ship) {
     run.lives = std::max(0, run.lives - 1);
     run.refreshTopHud();
     const auto& ships = CombatRound::shared().ships;
-    bool anyShipLeft = std::any_of(ships.begin(), ships.end(), [](const std::unique_ptr<Ship>& s) { return s->hp > 0.0f; });
+    bool anyShipLeft =
+        std::any_of(ships.begin(), ships.end(), [](const std::unique_ptr<Ship>& s) { return s->hp > 0.0f; });
     if (run.lives > 0 && anyShipLeft)
         return;
     roundDecided = true;

@@ -8,7 +8,6 @@
 #include "render/ImageRing.h"
 #include "ui/SceneWithTopHud.h"
 
-
 // The combat screen. Each time the player enters a star-map point the run sets the round to
 // Setup and switches here; the scene then builds a fresh round (six ships, eight turrets, the
 // two groups' abilities), waits until every ship has an attack and a move order, and runs it

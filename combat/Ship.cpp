@@ -17,18 +17,20 @@ const float pi = 3.1415927f;
 const Color white{1, 1, 1, 1};
 const Color red{1, 0, 0, 1};
 const float shipExplosionPx = 108.0f;
-const float crowdDistance = 0.13333334f;        // 72 reference pixels
-const float stationCrowdMargin = 0.06666667f;   // 36 reference pixels
-const float beamShortOfCentre = 0.04011181f;    // 21.66 reference pixels
-const float thrustHold = 0.34906587f;           // 20 degrees
+const float crowdDistance = 0.13333334f;       // 72 reference pixels
+const float stationCrowdMargin = 0.06666667f;  // 36 reference pixels
+const float beamShortOfCentre = 0.04011181f;   // 21.66 reference pixels
+const float thrustHold = 0.34906587f;          // 20 degrees
 const float thrustSeconds = 0.5f, thrustFullFor = 0.375f;
 const float stunBlinkPeriod = 1.0f, immuneBlinkPeriod = 0.33f;
 const float warpSeconds = 1.5f;
 
 // The eight burns as (direction, position) in reference pixels of the ship's own frame.
 const float burnTable[8][4] = {
+    // clang-format off
     {0, 1, -10, 28}, {0, 1, 10, 22},   {0, -1, -10, -28}, {0, -1, 10, -22},
     {-1, 0, -30, 11}, {-1, 0, -30, -11}, {1, 0, 30, 11},   {1, 0, 30, -11},
+    // clang-format on
 };
 
 ImageRect beamFor(int group) {
@@ -40,14 +42,14 @@ float glWidth(const ImageRect& image) { return coords::toGL(image.width); }
 }
 
 Ship::Ship(Vec2 startPosition, const std::string& texture, int shipGroup, int shipIndex, int placeInList)
-    : Unit(startPosition, texture, shipGroup, shipIndex, shipRadius, shipExplosionPx), hitShape(combat::HitShape::shipHull()),
-      beamImage(beamFor(shipGroup)),
+    : Unit(startPosition, texture, shipGroup, shipIndex, shipRadius, shipExplosionPx),
+      hitShape(combat::HitShape::shipHull()), beamImage(beamFor(shipGroup)),
       impactAnimation(std::make_unique<ImageRect>(explosionFrameNames(), 26, 26, 0, 0, white, 0)),
       listPosition(placeInList) {
     reduceHpTimers.reserve(16);
     for (int i = 0; i < 8; ++i)
-        engineBurns[i] = {{burnTable[i][0], burnTable[i][1]},
-                          {coords::toGL(burnTable[i][2]), coords::toGL(burnTable[i][3])}, 0.0f};
+        engineBurns[i] = {
+            {burnTable[i][0], burnTable[i][1]}, {coords::toGL(burnTable[i][2]), coords::toGL(burnTable[i][3])}, 0.0f};
 }
 
 Unit* Ship::target() const { return attackTarget; }
@@ -257,8 +259,9 @@ void Ship::fire() {
 void Ship::updateReduceHp(float dt) {
     for (float& timer : reduceHpTimers)
         timer -= dt;
-    reduceHpTimers.erase(std::remove_if(reduceHpTimers.begin(), reduceHpTimers.end(), [](float t) { return t <= 0.0f; }),
-                         reduceHpTimers.end());
+    reduceHpTimers.erase(
+        std::remove_if(reduceHpTimers.begin(), reduceHpTimers.end(), [](float t) { return t <= 0.0f; }),
+        reduceHpTimers.end());
     damageTakenFactor = 1.0f + 0.5f * static_cast<float>(reduceHpTimers.size());
 }
 
@@ -284,8 +287,8 @@ void Ship::drawLayer(float fieldAlpha, float overlayAlpha, WarpMode warp, float 
         float sinceShot = fireInterval - cooldown;
         if (sinceShot <= beamSeconds && beamLength > 0.0f) {
             float fade = std::clamp(1.0f - sinceShot / beamSeconds, 0.0f, 1.0f);
-            beamImage.drawFull(beamStart.x, beamStart.y, beamAngle, fieldAlpha * fade, 1, beamLength, 1, beamImage.color,
-                               -1);
+            beamImage.drawFull(beamStart.x, beamStart.y, beamAngle, fieldAlpha * fade, 1, beamLength, 1,
+                               beamImage.color, -1);
             if (lastShotResult == ShotResult::Hit)
                 impactAnimation->draw(beamEnd.x, beamEnd.y, fieldAlpha);
         }

@@ -26,10 +26,10 @@ public:
     static constexpr float laserDamage = 19.2f;        // 2.4 × 8 against a turret of its own group
     static constexpr float fireInterval = 2.0f;
     static constexpr float beamSeconds = 0.3f;
-    static constexpr float stunSeconds = 13.0f;        // times the level's stun scale
+    static constexpr float stunSeconds = 13.0f;  // times the level's stun scale
     static constexpr float stunImmuneSeconds = 3.0f;
     static constexpr float reduceHpSeconds = 13.0f;
-    static constexpr float lowHpMark = 72.0f;          // the tutorial's low-health trigger
+    static constexpr float lowHpMark = 72.0f;  // the tutorial's low-health trigger
 
     // listPosition: the ship's place in the round's ship list, for fanning out.
     Ship(Vec2 position, const std::string& texture, int group, int index, int listPosition);

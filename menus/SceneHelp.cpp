@@ -41,12 +41,12 @@ std::unique_ptr<HudComponent> makeItem(const GuideItem& item) {
 
 void addSectionLabels(HudPanel& panel) {
     for (const GuideSection& section : guideSections)
-        panel.addComponent(std::make_unique<HudLabelLarge>(std::vector<std::string>{section.icon},
-                                                           std::vector<std::string>{section.title},
-                                                           static_cast<float>(sectionLabelX),
-                                                           static_cast<float>(section.labelY), 2),
+        panel.addComponent(std::make_unique<HudLabelLarge>(
+                               std::vector<std::string>{section.icon}, std::vector<std::string>{section.title},
+                               static_cast<float>(sectionLabelX), static_cast<float>(section.labelY), 2),
                            labelRow);
-    auto back = std::make_unique<HudButtonLargeShort>("Back", cmdGuideBack, "Symbol Button Large Back.png", 55.0f, -789.0f, 2);
+    auto back =
+        std::make_unique<HudButtonLargeShort>("Back", cmdGuideBack, "Symbol Button Large Back.png", 55.0f, -789.0f, 2);
     panel.addComponent(std::move(back), labelRow);
 }
 

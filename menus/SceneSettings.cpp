@@ -9,24 +9,33 @@
 #include "ui/HudSlider.h"
 
 SceneSettings::SceneSettings() : Scene("Settings") {
-    auto background = std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82, 64, 469, -2, 313, false);
-    auto panel = std::make_unique<HudPanel>(std::move(background), "Symbol Button LArge Settings.png", "Settings", HitShape());
+    auto background = std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82,
+                                                          64, 469, -2, 313, false);
+    auto panel =
+        std::make_unique<HudPanel>(std::move(background), "Symbol Button LArge Settings.png", "Settings", HitShape());
     Settings& settings = Settings::shared();
     musicSlider = panel->add(
-        std::make_unique<HudSlider>("Symbol Slider Volume Music.png", "Music Volume", cmdMusicVolume, 61.0f, -161.0f), 0);
+        std::make_unique<HudSlider>("Symbol Slider Volume Music.png", "Music Volume", cmdMusicVolume, 61.0f, -161.0f),
+        0);
     soundSlider = panel->add(
-        std::make_unique<HudSlider>("Symbol Slider Volume Sound.png", "Sound Volume", cmdSoundVolume, 61.0f, -251.0f), 0);
+        std::make_unique<HudSlider>("Symbol Slider Volume Sound.png", "Sound Volume", cmdSoundVolume, 61.0f, -251.0f),
+        0);
     panel->addComponent(
         std::make_unique<HudCheckboxAndLabel>("Vertical Sync", -310.0f, cmdVerticalSync, &settings.verticalSync), 0);
     panel->addComponent(
         std::make_unique<HudCheckboxAndLabel>("Frame Limit", -388.0f, cmdFrameLimit, &settings.frameLimit), 0);
-    fullscreenButton = panel->add(std::make_unique<HudButtonLargeLong>("Fullscreen", cmdToggleDisplayMode,
-                                                                       "Symbol Button Large Fullscreen.png", 55.0f, -459.0f), 0);
-    windowedButton = panel->add(std::make_unique<HudButtonLargeLong>("Windowed", cmdToggleDisplayMode,
-                                                                     "Symbol Button Large Windowed.png", 55.0f, -459.0f), 0);
+    fullscreenButton =
+        panel->add(std::make_unique<HudButtonLargeLong>("Fullscreen", cmdToggleDisplayMode,
+                                                        "Symbol Button Large Fullscreen.png", 55.0f, -459.0f),
+                   0);
+    windowedButton =
+        panel->add(std::make_unique<HudButtonLargeLong>("Windowed", cmdToggleDisplayMode,
+                                                        "Symbol Button Large Windowed.png", 55.0f, -459.0f),
+                   0);
     windowedButton->setMode(0);
-    panel->addComponent(
-        std::make_unique<HudButtonLargeShort>("Back", cmdSettingsBack, "Symbol Button Large Back.png", 55.0f, -537.0f, 2), 0);
+    panel->addComponent(std::make_unique<HudButtonLargeShort>("Back", cmdSettingsBack, "Symbol Button Large Back.png",
+                                                              55.0f, -537.0f, 2),
+                        0);
     centrePanel(*addPanel(std::move(panel)));
     logLoaded();
 }

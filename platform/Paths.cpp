@@ -129,5 +129,6 @@ void setProgramFolderForTesting(const std::string& folder) {
 
 std::string dataPath(DataFolder folder, const std::string& name) {
     static const char* const folderNames[] = {"Images", "Fonts", "Sounds", "Music"};
-    return programPath(std::string("Data") + pathSeparator + folderNames[static_cast<int>(folder)] + pathSeparator + name);
+    return programPath(std::string("Data") + pathSeparator + folderNames[static_cast<int>(folder)] + pathSeparator +
+                       name);
 }

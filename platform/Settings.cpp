@@ -23,7 +23,7 @@ bool Settings::load() {
         // read is one.
         struct stat info;
         logLine(stat(path.c_str(), &info) != 0 && errno == ENOENT ? "No settings file yet, the defaults are used."
-                                                                    : "ERROR: Couldn't load the settings file.");
+                                                                  : "ERROR: Couldn't load the settings file.");
         return true;
     }
     SettingsValues values;

@@ -107,7 +107,8 @@ bool readIsOldFormat(const std::string& headerLine, bool& oldFormat) {
     if (dot == std::string::npos || dot == 0)
         return false;
     std::size_t nextDot = headerLine.find('.', dot + 1);
-    std::string minorText = headerLine.substr(dot + 1, nextDot == std::string::npos ? std::string::npos : nextDot - dot - 1);
+    std::string minorText =
+        headerLine.substr(dot + 1, nextDot == std::string::npos ? std::string::npos : nextDot - dot - 1);
     int major = 0, minor = 0;
     if (!SettingsFile::parseInt(headerLine.substr(dot - 1, 1), major) || !SettingsFile::parseInt(minorText, minor))
         return false;
@@ -122,12 +123,26 @@ bool readValueLine(int lineNumber, const std::string& line, bool oldFormat, Sett
     case 3: return SettingsFile::parseFloat(line, values.soundVolume);
     case 4: return oldFormat || SettingsFile::parseInt(line, values.difficultyIndex);
     case 5: return oldFormat || SettingsFile::parseInt(line, values.selectedMapIndex);
-    case 6: if (!SettingsFile::parseInt(line, number)) return false; values.fullscreen = number != 0; return true;
-    case 7: if (!SettingsFile::parseInt(line, number)) return false; values.verticalSync = number != 0; return true;
-    case 8: if (!SettingsFile::parseInt(line, number)) return false; values.frameLimit = number != 0; return true;
+    case 6:
+        if (!SettingsFile::parseInt(line, number))
+            return false;
+        values.fullscreen = number != 0;
+        return true;
+    case 7:
+        if (!SettingsFile::parseInt(line, number))
+            return false;
+        values.verticalSync = number != 0;
+        return true;
+    case 8:
+        if (!SettingsFile::parseInt(line, number))
+            return false;
+        values.frameLimit = number != 0;
+        return true;
     case 9:
-        if (oldFormat) return true;
-        if (!SettingsFile::parseInt(line, number)) return false;
+        if (oldFormat)
+            return true;
+        if (!SettingsFile::parseInt(line, number))
+            return false;
         values.turretAbilitySet = number < 0 ? 0 : number;
         return true;
     default: return line.empty() || SettingsFile::parseList(line, values.abilityPool);

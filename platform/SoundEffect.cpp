@@ -56,6 +56,4 @@ void SoundEffect::play() {
     channel = -1;
 }
 
-bool SoundEffect::isPlaying() const {
-    return Audio::shared().ready() && channel >= 0 && Mix_Playing(channel) != 0;
-}
+bool SoundEffect::isPlaying() const { return Audio::shared().ready() && channel >= 0 && Mix_Playing(channel) != 0; }

@@ -73,4 +73,3 @@ void BackdropCache::copyToScreen() const {
     glBlitFramebuffer(0, 0, width, height, v[0], v[1], v[0] + width, v[1] + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
-

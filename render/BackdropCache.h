@@ -43,7 +43,7 @@ private:
 
     unsigned int framebuffer = 0, colourBuffer = 0;
     int width = 0, height = 0;
-    int target = 0;  // the framebuffer bound before the capture
+    int target = 0;       // the framebuffer bound before the capture
     int generation = -1;  // of the graphics store when the names were made
     bool valid = false;
     BackdropState kept;

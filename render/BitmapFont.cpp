@@ -51,7 +51,8 @@ FontStore& fontStore() {
 }
 }
 
-BitmapFont::BitmapFont(const std::string& picture, std::int32_t nominalSize) : pictureName(picture), size(nominalSize) {}
+BitmapFont::BitmapFont(const std::string& picture, std::int32_t nominalSize)
+    : pictureName(picture), size(nominalSize) {}
 
 bool BitmapFont::parse(std::istream& in) {
     std::string token, rest;
@@ -65,7 +66,8 @@ bool BitmapFont::parse(std::istream& in) {
             std::size_t from = 0;
             for (int i = 0; i < 4 && from <= rest.size(); ++i) {
                 std::size_t comma = rest.find(',', from);
-                padding[i] = readNumber(rest.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+                padding[i] =
+                    readNumber(rest.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
                 if (comma == std::string::npos)
                     break;
                 from = comma + 1;

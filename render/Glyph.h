@@ -27,7 +27,7 @@ struct Glyph {
     float widthGL = 0.0f, heightGL = 0.0f, xoffsetGL = 0.0f, yoffsetGL = 0.0f;
     float u = 0.0f, v = 0.0f;              // left and top edge in the picture
     float uExtent = 0.0f, vExtent = 0.0f;  // size in the picture
-    std::int32_t advance = 0;     // pen movement in reference pixels, padding excluded
-    std::int32_t innerWidth = 0;  // drawn width in reference pixels, padding excluded
+    std::int32_t advance = 0;              // pen movement in reference pixels, padding excluded
+    std::int32_t innerWidth = 0;           // drawn width in reference pixels, padding excluded
     ImageRect quad;
 };

@@ -62,10 +62,11 @@ void GraphicsResources::getTexture(Image& image, const std::string& name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(png.paddedWidth), static_cast<GLsizei>(png.paddedHeight),
-                 0, GL_RGBA, GL_UNSIGNED_BYTE, png.pixels.data());
-    TextureRecord record{name, texture, static_cast<std::int32_t>(png.width), static_cast<std::int32_t>(png.height),
-                         png.uScale, png.vScale};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(png.paddedWidth),
+                 static_cast<GLsizei>(png.paddedHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, png.pixels.data());
+    TextureRecord record{
+        name,       texture,   static_cast<std::int32_t>(png.width), static_cast<std::int32_t>(png.height),
+        png.uScale, png.vScale};
     textureList.push_back(record);
     logLine("Texture loaded correctly name = ", quoted(name));
     getTexture(image, name);
@@ -194,7 +195,8 @@ void GraphicsResources::registerFramebuffer(std::uint32_t framebuffer, std::uint
     framebufferList.emplace_back(framebuffer, renderbuffer);
 }
 
-void GraphicsResources::registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer) {
+void GraphicsResources::registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer,
+                                        std::uint32_t elementBuffer) {
     bufferList.push_back(BufferRecord{vertexArray, vertexBuffer, elementBuffer});
 }
 
@@ -202,8 +204,10 @@ bool GraphicsResources::nearlyEqual(float stored, float wanted) {
     return std::fabs(stored - wanted) <= std::fabs(stored) * 1e-5f;
 }
 
-const GraphicsResources::QuadGeometryRecord* GraphicsResources::findQuadGeometry(
-    float width, float height, float offsetX, float offsetY, float angle, AnchorMode anchorMode) const {
+const GraphicsResources::QuadGeometryRecord* GraphicsResources::findQuadGeometry(float width, float height,
+                                                                                 float offsetX, float offsetY,
+                                                                                 float angle,
+                                                                                 AnchorMode anchorMode) const {
     for (const QuadGeometryRecord& record : quadGeometryList) {
         if (nearlyEqual(record.width, width) && nearlyEqual(record.height, height) &&
             nearlyEqual(record.offsetX, offsetX) && nearlyEqual(record.offsetY, offsetY) &&

@@ -53,13 +53,13 @@ public:
     void getShaderProgram(Image& image, const ShaderSource& source);
     // Creates the image's vertex array and buffers: 16-byte vertices of position and
     // texture coordinate, 32-bit indices. Nothing unless both counts are above 0.
-    void createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
-                           const std::uint32_t* indices, int indexCount);
+    void createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount, const std::uint32_t* indices,
+                           int indexCount);
     // Creates the image's vertex array and buffers for a vertex layout of its own: the
     // attributes at locations 0, 1, 2, ... with the given numbers of floats each, interleaved;
     // 32-bit indices. Recorded for deletion at shutdown like the quads'.
-    void createLayoutBuffers(Image& image, const float* vertexFloats, int vertexFloatCount, const std::uint32_t* indices,
-                             int indexCount, std::initializer_list<int> attributeFloats);
+    void createLayoutBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
+                             const std::uint32_t* indices, int indexCount, std::initializer_list<int> attributeFloats);
     // Records buffers made elsewhere (other vertex layouts) for deletion at shutdown.
     void registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer);
     // Records an offscreen framebuffer and its colour buffer for deletion at shutdown.
@@ -67,8 +67,8 @@ public:
     // Counts the calls of deleteAll, so that a holder of GL names can tell they are gone.
     int generation() const { return deletions; }
 
-    const QuadGeometryRecord* findQuadGeometry(float width, float height, float offsetX, float offsetY,
-                                               float angle, AnchorMode anchorMode) const;
+    const QuadGeometryRecord* findQuadGeometry(float width, float height, float offsetX, float offsetY, float angle,
+                                               AnchorMode anchorMode) const;
     void addQuadGeometry(const QuadGeometryRecord& record);
 
     // Deletes every texture, program and buffer, each kind with its log line.

@@ -22,8 +22,8 @@ public:
     float uScale = 1.0f, vScale = 1.0f;              // part of the texture the PNG fills
     std::uint32_t vertexArray = 0, vertexBuffer = 0, elementBuffer = 0;
     std::uint32_t program = 0;
-    std::uint32_t texture = 0;          // the texture drawn now
-    std::vector<std::uint32_t> frames;  // animation frames; empty for a single picture
+    std::uint32_t texture = 0;             // the texture drawn now
+    std::vector<std::uint32_t> frames;     // animation frames; empty for a single picture
     float offsetX = 0.0f, offsetY = 0.0f;  // GL units added to the draw position
     Color color;
 

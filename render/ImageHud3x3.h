@@ -13,6 +13,6 @@ public:
     // noLeftAndBottom drops the left column and the bottom row from the screen (the panel
     // sits against the screen's left and bottom edges) while the middle column still shows
     // its own piece of the picture.
-    ImageHud3x3(const std::string& picture, int left, int middleWidth, int right, int top, int middleHeight,
-                int bottom, int widthValue, int heightValue, int widthBase, int heightBase, bool noLeftAndBottom);
+    ImageHud3x3(const std::string& picture, int left, int middleWidth, int right, int top, int middleHeight, int bottom,
+                int widthValue, int heightValue, int widthBase, int heightBase, bool noLeftAndBottom);
 };

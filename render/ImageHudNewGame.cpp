@@ -14,7 +14,10 @@ const ImageHudSliced::Span lowerRows[] = {{131, 293, 131, 551}, {293, edge, 551,
 // The title row: the left border and the title piece at their size, the plain strip
 // 315–335 stretched across, the right end (335 to the picture's edge) at its size.
 const ImageHudSliced::Span titleColumns[] = {
-    {0, 39, 0, 39}, {39, 315, 39, 315}, {315, 335, 315, 978}, {335, edge, 978, 1054},
+    {0, 39, 0, 39},
+    {39, 315, 39, 315},
+    {315, 335, 315, 978},
+    {335, edge, 978, 1054},
 };
 // The picture holds one button bay, the piece 39–315 of its lower rows. The scene puts
 // "Back" at x 55 and "Play" at x 698, so the lower rows show that bay twice, at 39 and at
@@ -22,8 +25,10 @@ const ImageHudSliced::Span titleColumns[] = {
 // the gap between the bays and the 20 columns after the second one, and the right end
 // closes the frame at 978–1054 as in the title row, so the border runs on unbroken.
 const ImageHudSliced::Span lowerColumns[] = {
+    // clang-format off
     {0, 39, 0, 39},        {39, 315, 39, 315},     {315, 335, 315, 682},
     {39, 315, 682, 958},   {315, 335, 958, 978},   {335, edge, 978, 1054},
+    // clang-format on
 };
 }
 

@@ -36,8 +36,7 @@ protected:
     bool load(const std::string& picture, const ShaderSource& source);
     // Appends one cell per row × column, four vertices (x, y, u, v) each: top-right,
     // bottom-right, bottom-left, top-left. The panel's size grows to the cells' far edges.
-    void addCells(const Span* rows, int rowCount, const Span* columns, int columnCount,
-                  std::vector<float>& vertices);
+    void addCells(const Span* rows, int rowCount, const Span* columns, int columnCount, std::vector<float>& vertices);
     // Uploads the cells, two triangles each.
     void uploadCells(const std::vector<float>& vertices);
     // Uploads a mesh whose vertices are shared between cells.

@@ -9,7 +9,9 @@ namespace {
 // The title rows keep their size, the band 126–132 repeats under them to hold the text,
 // and the rows from 132 down, which frame the buttons, keep their size.
 const ImageHudSliced::Span rows[] = {
-    {0, 126, 0, 126}, {126, 132, 126, 234}, {132, ImageHudSliced::pictureEdge, 234, 330},
+    {0, 126, 0, 126},
+    {126, 132, 126, 234},
+    {132, ImageHudSliced::pictureEdge, 234, 330},
 };
 // The buttons stand as on the frame without text (a short second button at x 370).
 const float plainEnd = 596;

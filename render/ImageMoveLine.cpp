@@ -21,14 +21,10 @@ const float capStartU = 204.0f / 215.0f;
 // Vertices 0 to 3 move with pushDirection -1 (towards the end), 4 to 7 with +1 (towards
 // the start); the body joins the inner edges of the two caps.
 const float vertices[8 * floatsPerVertex] = {
-    0.0f, halfThickness, -1.0f, capEndU, 1.0f,
-    0.0f, -halfThickness, -1.0f, capEndU, 0.0f,
-    -cap, -halfThickness, -1.0f, 0.0f, 0.0f,
-    -cap, halfThickness, -1.0f, 0.0f, 1.0f,
-    cap, halfThickness, 1.0f, 1.0f, 1.0f,
-    cap, -halfThickness, 1.0f, 1.0f, 0.0f,
-    0.0f, -halfThickness, 1.0f, capStartU, 0.0f,
-    0.0f, halfThickness, 1.0f, capStartU, 1.0f,
+    0.0f, halfThickness,  -1.0f, capEndU,   1.0f, 0.0f, -halfThickness, -1.0f, capEndU,   0.0f,
+    -cap, -halfThickness, -1.0f, 0.0f,      0.0f, -cap, halfThickness,  -1.0f, 0.0f,      1.0f,
+    cap,  halfThickness,  1.0f,  1.0f,      1.0f, cap,  -halfThickness, 1.0f,  1.0f,      0.0f,
+    0.0f, -halfThickness, 1.0f,  capStartU, 0.0f, 0.0f, halfThickness,  1.0f,  capStartU, 1.0f,
 };
 const std::uint32_t indices[indexCount] = {
     0, 1, 3, 1, 2, 3,  // the cap at the end
@@ -47,7 +43,8 @@ ImageMoveLine::ImageMoveLine() {
 
 // Position, push direction along the line, texture coordinate.
 void ImageMoveLine::buildMesh() {
-    GraphicsResources::shared().createLayoutBuffers(*this, vertices, 8 * floatsPerVertex, indices, indexCount, {2, 1, 2});
+    GraphicsResources::shared().createLayoutBuffers(*this, vertices, 8 * floatsPerVertex, indices, indexCount,
+                                                    {2, 1, 2});
 }
 
 void ImageMoveLine::setEnd(float x, float y) {

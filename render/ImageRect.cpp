@@ -39,9 +39,13 @@ void ImageRect::quadVertices(float w, float h, AnchorMode anchorMode, float xOff
     // Corners in the order top-right, bottom-right, bottom-left, top-left.
     float left = -w / 2, right = w / 2, bottom = -h / 2, top = h / 2;
     if (anchorMode == AnchorMode::TopLeft) {
-        left = 0; right = w; bottom = -h; top = 0;
+        left = 0;
+        right = w;
+        bottom = -h;
+        top = 0;
     } else if (anchorMode == AnchorMode::LeftCenter) {
-        left = 0; right = w;
+        left = 0;
+        right = w;
     }
     const float corners[4][4] = {{right, top, 1, 1}, {right, bottom, 1, 0}, {left, bottom, 0, 0}, {left, top, 0, 1}};
     for (int i = 0; i < 4; ++i) {
@@ -81,7 +85,8 @@ void ImageRect::setUpGeometry(float drawWidth, float drawHeight, AnchorMode anch
     const std::uint32_t indices[6] = {0, 1, 3, 1, 2, 3};
     resources.createQuadBuffers(*this, vertices, 16, indices, 6);
     if (vertexArray != 0)
-        resources.addQuadGeometry({w, h, xOffset, yOffset, angle, anchorMode, vertexBuffer, elementBuffer, vertexArray});
+        resources.addQuadGeometry(
+            {w, h, xOffset, yOffset, angle, anchorMode, vertexBuffer, elementBuffer, vertexArray});
 }
 
 void ImageRect::draw(float x, float y, float alpha) { drawFull(x, y, 0, alpha, 1, 1, 1, color, -1); }

@@ -51,8 +51,8 @@ void ImageSelectionRect::buildMesh() {
     nineCellMesh::fillIndices(indices);
 
     // Position, push direction of the corner, texture coordinate.
-    GraphicsResources::shared().createLayoutBuffers(*this, vertices, vertexCount * floatsPerVertex, indices, nineCellMesh::indexCount,
-                                                    {2, 2, 2});
+    GraphicsResources::shared().createLayoutBuffers(*this, vertices, vertexCount * floatsPerVertex, indices,
+                                                    nineCellMesh::indexCount, {2, 2, 2});
 }
 
 void ImageSelectionRect::draw(float alpha) {

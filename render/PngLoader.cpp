@@ -54,8 +54,7 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
 
 void logFailure(const std::string& name, const PngImage& image) {
     switch (image.failure) {
-    case PngFailure::None:
-        break;
+    case PngFailure::None: break;
     case PngFailure::Decode:
         logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", lodepng_error_text(image.decodeError));
         break;

@@ -10,8 +10,8 @@ enum class PngFailure { None, Decode, ZeroSize, TooLarge, OutOfMemory };
 // A PNG picture decoded to 8-bit RGBA and padded to power-of-two sides, as the textures and
 // the window's icon and cursors need it.
 struct PngImage {
-    std::vector<std::uint8_t> pixels;  // paddedWidth × paddedHeight × 4 bytes; empty on failure
-    unsigned width = 0, height = 0;    // the picture's own size
+    std::vector<std::uint8_t> pixels;    // paddedWidth × paddedHeight × 4 bytes; empty on failure
+    unsigned width = 0, height = 0;      // the picture's own size
     float uScale = 1.0f, vScale = 1.0f;  // part of the padded texture that the picture fills
     unsigned paddedWidth = 0, paddedHeight = 0;
     PngFailure failure = PngFailure::None;

@@ -22,15 +22,13 @@ const Color gasColours[] = {
 };
 const int gasColourCount = sizeof(gasColours) / sizeof(gasColours[0]);
 
-const char* const layerPictures[SpaceBackdrop::layerCount] = {
-    "Background Gas 1.png", "Background Gas 2.png", "Background Stars 1.png", "Background Stars 2.png"};
+const char* const layerPictures[SpaceBackdrop::layerCount] = {"Background Gas 1.png", "Background Gas 2.png",
+                                                              "Background Stars 1.png", "Background Stars 2.png"};
 // How far each layer follows the pointer: the second gas layer is the nearest.
 const float parallaxFactors[SpaceBackdrop::layerCount] = {0.75f, 1.0f, 0.25f, 0.5f};
 
 // The diagonal of the 1920 × 1080 screen in reference pixels.
-float screenDiagonal() {
-    return std::hypot(coords::referenceWidth, coords::referenceHeight);
-}
+float screenDiagonal() { return std::hypot(coords::referenceWidth, coords::referenceHeight); }
 
 Color randomGasColour() { return gasColours[RandomSource::shared().next() % gasColourCount]; }
 }

@@ -26,9 +26,9 @@ public:
     Color color;
     std::string text;
     BitmapFont* font = nullptr;
-    std::int32_t textWidth = 0;            // reference pixels
+    std::int32_t textWidth = 0;              // reference pixels
     std::int32_t boxLeft = 0, boxWidth = 0;  // the box a centred line is placed in, reference pixels
-    float xOffset = 0.0f, yOffset = 0.0f;  // GL units
+    float xOffset = 0.0f, yOffset = 0.0f;    // GL units
 };
 
 // Centres a width in a box: the left edge in reference pixels, an odd surplus putting the

@@ -8,7 +8,7 @@ packages=(
   libglfw3-dev libx11-dev libsdl2-dev libsdl2-mixer-dev liblodepng-dev
   libcairo2-dev libfreetype-dev libpng-dev fonts-dejavu-core libvorbis-dev
   libgtest-dev xvfb x11-utils xdotool imagemagick libgl1-mesa-dri
-  desktop-file-utils appstream
+  desktop-file-utils appstream clang-format-14
 )
 
 missing=()

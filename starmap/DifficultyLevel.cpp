@@ -22,7 +22,9 @@ const DifficultyLevel& DifficultyLevel::at(int index) {
     return index >= 0 && index < count ? levels[index] : outsideTable;
 }
 
-std::string DifficultyLevel::buttonIcon() const { return std::string("Symbol Button Large Difficulty ") + step + ".png"; }
+std::string DifficultyLevel::buttonIcon() const {
+    return std::string("Symbol Button Large Difficulty ") + step + ".png";
+}
 
 std::string DifficultyLevel::labelIcon() const { return std::string("Symbol Label Small Difficulty ") + step + ".png"; }
 

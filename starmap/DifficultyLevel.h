@@ -9,7 +9,7 @@ enum class MapSizeClass { Tiny = 0, Short = 1, Normal = 2 };
 // round reads. Eleven levels, index 0 (easiest) to 10.
 struct DifficultyLevel {
     const char* difficultyName;
-    const char* step;  // names the level's icons, e.g. "0.5" or "6"
+    const char* step;   // names the level's icons, e.g. "0.5" or "6"
     int startLives[3];  // by MapSizeClass
     float turretDamageScale;
     float abilityClockRate;

@@ -29,7 +29,7 @@ struct GameRun {
     // The names and icons of the difficulty levels, for the top HUD's difficulty label.
     static TopHudLabels topHudLabels();
 
-    StarMap* currentMap = nullptr;        // the map being played, one of the registry's
+    StarMap* currentMap = nullptr;         // the map being played, one of the registry's
     StarMapPoint* currentPoint = nullptr;  // the point entered for the current round, or none
     int difficultyIndex = 0;
     int selectedMapIndex = 0;

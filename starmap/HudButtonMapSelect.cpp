@@ -6,7 +6,12 @@
 namespace {
 const HudButton::Layout mapSelect{"Button Map Select Hilighted.png",
                                   "Button Map Select Not Hilighted.png",
-                                  26, 0, 0, 0, 0, 0,
+                                  26,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
                                   HitShape{283, -173, {{28, 0, 0, -17}}, {{283, -165, 267, -173}}},
                                   9};
 const float previewScale = 0.175f;

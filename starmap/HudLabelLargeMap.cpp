@@ -24,6 +24,6 @@ void HudLabelLargeMap::draw(float x, float y, float alpha) {
     int inner = static_cast<int>(innerWidth), innerTall = static_cast<int>(innerHeight);
     float centreX = coords::toGL(static_cast<float>(inner / 2 + 9));
     float centreY = coords::toGL(static_cast<float>(-9 - (innerTall - 50) / 2));
-    map->draw((x + offsetX + centreX) / previewScale, (y + offsetY + centreY) / previewScale, alpha, previewScale,
-              3.3f, 6.0f, 1.0f);
+    map->draw((x + offsetX + centreX) / previewScale, (y + offsetY + centreY) / previewScale, alpha, previewScale, 3.3f,
+              6.0f, 1.0f);
 }

@@ -7,18 +7,12 @@ struct LabelRow {
 };
 
 const LabelRow labelRows[pointLabelCount] = {
-    {"Reveal", "Symbol Label Small Reveal.png"},
-    {"Swap", "Symbol Label Small Swap.png"},
-    {"- Life", "Symbol Label Small - Life.png"},
-    {"+ Life", "Symbol Label Small + Life.png"},
-    {"- Coin", "Symbol Label Small - Coin.png"},
-    {"+ Coin", "Symbol Label Small + Coin.png"},
-    {"Shop", "Symbol Label Small Shop.png"},
-    {"Random", "Symbol Label Small Random.png"},
-    {"Exit", "Symbol Label Small Exit.png"},
-    {"Possible Exit", "Symbol Label Small Possible Exit.png"},
-    {"Unknown", "Symbol Label Small Unknown.png"},
-    {"Empty", ""},
+    {"Reveal", "Symbol Label Small Reveal.png"},   {"Swap", "Symbol Label Small Swap.png"},
+    {"- Life", "Symbol Label Small - Life.png"},   {"+ Life", "Symbol Label Small + Life.png"},
+    {"- Coin", "Symbol Label Small - Coin.png"},   {"+ Coin", "Symbol Label Small + Coin.png"},
+    {"Shop", "Symbol Label Small Shop.png"},       {"Random", "Symbol Label Small Random.png"},
+    {"Exit", "Symbol Label Small Exit.png"},       {"Possible Exit", "Symbol Label Small Possible Exit.png"},
+    {"Unknown", "Symbol Label Small Unknown.png"}, {"Empty", ""},
 };
 
 bool inTable(int index) { return index >= 0 && index < pointLabelCount; }

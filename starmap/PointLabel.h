@@ -6,10 +6,12 @@
 // What the point popup says a star-map point holds. The first eight labels are the reward
 // kinds, in the same order, so the rewards HUD and the popup share one table of texts and
 // symbols.
+// clang-format off
 enum class PointLabel : std::int32_t {
     Reveal = 0, Swap, LoseLife, GainLife, LoseCoin, GainCoin, Shop, Random,
     Exit = 8, PossibleExit = 9, Unknown = 10, Empty = 11
 };
+// clang-format on
 const int pointLabelCount = 12;
 // Labels 0 to 10 have a symbol; Empty is text only.
 const int pointLabelSymbolCount = 11;

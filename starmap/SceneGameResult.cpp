@@ -21,9 +21,9 @@ SceneGameResult::SceneGameResult(const Look& look) : Scene(look.name) {
         std::make_unique<HudLabelLargeWithQty>("Symbol Button Large Life.png", "Lives", 56.0f, -262.0f, style), 0);
     coinsLabel = panel->add(
         std::make_unique<HudLabelLargeWithQty>("Symbol Button Large Coin.png", "Coins", 56.0f, -340.0f, style), 0);
-    panel->addComponent(
-        std::make_unique<HudButtonLargeShort>("Next", look.nextId, "Symbol Button Large Next.png", 55.0f, -411.0f, style),
-        0);
+    panel->addComponent(std::make_unique<HudButtonLargeShort>("Next", look.nextId, "Symbol Button Large Next.png",
+                                                              55.0f, -411.0f, style),
+                        0);
     centrePanel(*addPanel(std::move(panel)));
     logLoaded();
 }

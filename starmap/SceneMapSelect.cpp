@@ -41,11 +41,12 @@ SceneMapSelect::SceneMapSelect() : Scene("Map Select") {
                        0);
     mapPreview = list->add(std::make_unique<HudLabelLargeMap>(721.0f, -132.0f), 0);
     // Indexed by MapSizeClass.
-    sizeLabel = list->add(std::make_unique<HudLabelLarge>(
-                              std::vector<std::string>{"Symbol Button Large Short.png", "Symbol Button Large Normal.png",
-                                                       "Symbol Button Large Long.png"},
-                              std::vector<std::string>{"Tiny", "Short", "Normal"}, 721.0f, -461.0f, 2),
-                          0);
+    sizeLabel =
+        list->add(std::make_unique<HudLabelLarge>(
+                      std::vector<std::string>{"Symbol Button Large Short.png", "Symbol Button Large Normal.png",
+                                               "Symbol Button Large Long.png"},
+                      std::vector<std::string>{"Tiny", "Short", "Normal"}, 721.0f, -461.0f, 2),
+                  0);
     startPointsLabel = list->add(std::make_unique<HudLabelLargeWithQty>("Symbol Button Large Start Point.png",
                                                                         "Start Points", 721.0f, -539.0f, 2),
                                  0);

@@ -63,8 +63,8 @@ SceneNavigation::SceneNavigation() : SceneWithTopHud("Navigation", GameRun::topH
 
 // Bottom left, its left column and bottom row folded away against the screen's edges.
 void SceneNavigation::buildRewardsHud() {
-    auto background = std::make_unique<ImageHudLoading>("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 316, 389,
-                                                        118, 87, true);
+    auto background =
+        std::make_unique<ImageHudLoading>("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 316, 389, 118, 87, true);
     int height = static_cast<int>(background->height);
     rewardsHud = addPanel(std::make_unique<HudPanel>(std::move(background), HitShape()));
     placePanel(*rewardsHud, -960, height - 540);
@@ -101,22 +101,20 @@ void SceneNavigation::buildPointPopup() {
 void SceneNavigation::buildShopPopup() {
     auto background = picture("Image Hud Star Map Popup Shop.png", 0, 0, hudColors::white);
     HitShape shape = popupShape(*background);
-    shopPopup = std::make_unique<HudPanel>(std::move(background), picture("Symbol Label Small Shop.png", 248, -17,
-                                                                          hudColors::blue),
-                                           std::make_unique<ImageTextStatic>(26, "Shop", 336.0f, -21.0f,
-                                                                             hudColors::blue),
-                                           shape);
+    shopPopup = std::make_unique<HudPanel>(
+        std::move(background), picture("Symbol Label Small Shop.png", 248, -17, hudColors::blue),
+        std::make_unique<ImageTextStatic>(26, "Shop", 336.0f, -21.0f, hudColors::blue), shape);
     const char* reveal = "Symbol Button Small Reveal.png";
     const char* life = "Symbol Button Small + Life.png";
-    buyRevealButton1 = shopPopup->add(std::make_unique<HudButtonSmall>("Reveal", cmdBuyRevealFirst, reveal, 38.0f,
-                                                                       -57.0f), 0);
+    buyRevealButton1 =
+        shopPopup->add(std::make_unique<HudButtonSmall>("Reveal", cmdBuyRevealFirst, reveal, 38.0f, -57.0f), 0);
     buyLifeButton1 = shopPopup->add(std::make_unique<HudButtonSmall>("Life", cmdBuyLifeFirst, life, 38.0f, -57.0f), 0);
-    buyRevealButton2 = shopPopup->add(std::make_unique<HudButtonSmall>("Reveal", cmdBuyRevealSecond, reveal, 336.0f,
-                                                                       -57.0f), 0);
-    buyLifeButton2 = shopPopup->add(std::make_unique<HudButtonSmall>("Life", cmdBuyLifeSecond, life, 336.0f, -57.0f),
-                                    0);
-    shopPopup->addComponent(std::make_unique<HudButtonSmall>("Back", cmdShopBack, "Symbol Button Small Back.png", 187.0f,
-                                                             -112.0f), 0);
+    buyRevealButton2 =
+        shopPopup->add(std::make_unique<HudButtonSmall>("Reveal", cmdBuyRevealSecond, reveal, 336.0f, -57.0f), 0);
+    buyLifeButton2 =
+        shopPopup->add(std::make_unique<HudButtonSmall>("Life", cmdBuyLifeSecond, life, 336.0f, -57.0f), 0);
+    shopPopup->addComponent(
+        std::make_unique<HudButtonSmall>("Back", cmdShopBack, "Symbol Button Small Back.png", 187.0f, -112.0f), 0);
     setModes({buyRevealButton1, buyLifeButton1, buyRevealButton2, buyLifeButton2}, HudComponent::Hidden);
     centrePanel(*shopPopup);
 }
@@ -124,11 +122,11 @@ void SceneNavigation::buildShopPopup() {
 // 1: to and from a combat round, the saved backdrop coming back; 2: the start of a game,
 // with new backdrop colours. Both run the round-won action on a black screen.
 void SceneNavigation::addTransitions() {
-    for (const TransitionStep& step : {steps::StepBlackRestoreBackdrop, steps::StepBlackSceneEvent,
-                                       steps::StepFadeFromBlack, steps::StepHudFadeIn})
+    for (const TransitionStep& step :
+         {steps::StepBlackRestoreBackdrop, steps::StepBlackSceneEvent, steps::StepFadeFromBlack, steps::StepHudFadeIn})
         addTransitionStep(step, inSequences, 1);
-    for (const TransitionStep& step : {steps::StepBlackNewBackdropKept, steps::StepBlackSceneEvent,
-                                       steps::StepFadeFromBlack, steps::StepHudFadeIn})
+    for (const TransitionStep& step :
+         {steps::StepBlackNewBackdropKept, steps::StepBlackSceneEvent, steps::StepFadeFromBlack, steps::StepHudFadeIn})
         addTransitionStep(step, inSequences, 2);
     for (int index : {1, 2})
         for (const TransitionStep& step : {steps::StepHudFadeOut, steps::StepHudHiddenShort, steps::StepFadeToBlack})

@@ -16,12 +16,12 @@ SceneNewGame::SceneNewGame() : Scene("New Game") {
                                                            "Symbol Button Large Difficulty.png", 55.0f, -102.0f);
     auto mapSelect = std::make_unique<HudButtonLargeLong>("Map Select", cmdChooseMap,
                                                           "Symbol Button Large Map Select.png", 55.0f, -180.0f);
-    auto play = std::make_unique<HudButtonLargeShort>("Play", cmdStartGame, "Symbol Button Large Play.png", 698.0f,
-                                                      -510.0f, 2);
+    auto play =
+        std::make_unique<HudButtonLargeShort>("Play", cmdStartGame, "Symbol Button Large Play.png", 698.0f, -510.0f, 2);
     auto back = std::make_unique<HudButtonLargeShort>("Back", cmdNewGameBack, "Symbol Button Large Back.png", 55.0f,
                                                       -510.0f, 2);
-    auto level = std::make_unique<HudLabelLarge>(DifficultyLevel::buttonIcons(), DifficultyLevel::names(), 535.0f,
-                                                 -108.0f, 2);
+    auto level =
+        std::make_unique<HudLabelLarge>(DifficultyLevel::buttonIcons(), DifficultyLevel::names(), 535.0f, -108.0f, 2);
     difficultyButton = panel->add(std::move(difficulty), 0);
     panel->addComponent(std::move(mapSelect), 0);
     panel->addComponent(std::move(play), 0);

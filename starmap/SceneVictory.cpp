@@ -3,5 +3,5 @@
 #include "ui/CommandId.h"
 
 SceneVictory::SceneVictory()
-    : SceneGameResult(Look{"Victory", "Image Hud Generic v2 Green.png", "Symbol Menu Victory.png", "Victory", 1,
-                           cmdVictoryNext}) {}
+    : SceneGameResult(
+          Look{"Victory", "Image Hud Generic v2 Green.png", "Symbol Menu Victory.png", "Victory", 1, cmdVictoryNext}) {}

@@ -17,12 +17,8 @@ struct CountRow {
 };
 
 const CountRow countRows[] = {
-    {2, false, {0, 0, 0, 2, 0, 0, 0, 0}},
-    {2, true, {1, 1, 0, 0, 0, 0, 0, 0}},
-    {3, false, {1, 0, 0, 1, 1, 1, 1, 0}},
-    {5, false, {1, 1, 0, 2, 1, 1, 1, 0}},
-    {7, false, {1, 1, 1, 2, 1, 2, 1, 2}},
-    {8, false, {1, 1, 1, 3, 1, 2, 1, 2}},
+    {2, false, {0, 0, 0, 2, 0, 0, 0, 0}},  {2, true, {1, 1, 0, 0, 0, 0, 0, 0}},  {3, false, {1, 0, 0, 1, 1, 1, 1, 0}},
+    {5, false, {1, 1, 0, 2, 1, 1, 1, 0}},  {7, false, {1, 1, 1, 2, 1, 2, 1, 2}}, {8, false, {1, 1, 1, 3, 1, 2, 1, 2}},
     {13, false, {2, 1, 1, 5, 2, 4, 2, 4}},
 };
 
@@ -79,8 +75,8 @@ void drawPoint(const StarMapPoint& point, float x, float y, float alpha, float v
 StarMap::StarMap(const std::string& mapName, const std::vector<Coordinate>& layoutCoordinates,
                  const std::vector<std::int32_t>& pairs, const std::vector<std::int32_t>& starts,
                  const std::vector<std::int32_t>& possibleExits, float mapScale, bool alternate)
-    : coordinates(layoutCoordinates), connectionPairs(pairs), startIndices(starts),
-      possibleExitIndices(possibleExits), scale(mapScale), name(mapName), alternateRewardSet(alternate) {
+    : coordinates(layoutCoordinates), connectionPairs(pairs), startIndices(starts), possibleExitIndices(possibleExits),
+      scale(mapScale), name(mapName), alternateRewardSet(alternate) {
     buildPoints();
     buildConnections();
 }

@@ -15,7 +15,7 @@ struct StarMapConnection {
     StarMapPoint* a = nullptr;
     StarMapPoint* b = nullptr;
     ImageRect thinImage, thickImage;
-    float angle = 0.0f;             // radians, from a towards b
+    float angle = 0.0f;              // radians, from a towards b
     float midX = 0.0f, midY = 0.0f;  // GL units relative to the map's centre
     float length = 0.0f;             // reference pixels
 };

@@ -9,6 +9,7 @@ const StarMapLayout::Mark o = StarMapLayout::Plain;
 // Every map of the game, in registry order (the map-select buttons and the saved map index
 // follow it). Points in index order.
 const std::vector<StarMapLayout>& StarMapLayout::all() {
+    // clang-format off
     static const std::vector<StarMapLayout> layouts = {
         {"Beginner 1",
          {{0, 0, S}, {1, 0, o}, {2, 0, X}},
@@ -100,5 +101,6 @@ const std::vector<StarMapLayout>& StarMapLayout::all() {
          {0, 1, 0, 2, 1, 3, 2, 4, 3, 5, 4, 6, 5, 7, 5, 8, 6, 9, 7, 10, 8, 11, 9, 12, 10, 13, 11, 14, 12, 15},
          false},
     };
+    // clang-format on
     return layouts;
 }

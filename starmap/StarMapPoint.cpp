@@ -32,10 +32,8 @@ PointLabel labelOfReward(const Reward& reward) {
 
 PointLabel StarMapPoint::pointLabel() const {
     switch (content) {
-    case PointContent::Exit:
-        return discovered ? PointLabel::Exit : PointLabel::PossibleExit;
-    case PointContent::Shop:
-        return discovered ? PointLabel::Shop : PointLabel::Unknown;
+    case PointContent::Exit: return discovered ? PointLabel::Exit : PointLabel::PossibleExit;
+    case PointContent::Shop: return discovered ? PointLabel::Shop : PointLabel::Unknown;
     case PointContent::Random:
         if (!discovered)
             return PointLabel::Unknown;

@@ -1,9 +1,9 @@
 #include "ui/HudButton.h"
 
 #include "platform/SoundEffect.h"
-#include "ui/HudClickSound.h"
 #include "render/Coordinates.h"
 #include "render/TextLine.h"
+#include "ui/HudClickSound.h"
 #include "ui/HudColors.h"
 
 #include <cmath>
@@ -17,8 +17,8 @@ HudButton::HudButton(const Layout& layout, const std::string& captionText, int b
     hudClickSound();
     Color color = hudColors::scheme(scheme);
     caption = std::make_unique<ImageTextStatic>(layout.captionFont, captionText, 0.0f, layout.captionY, color);
-    caption->offsetX = coords::toGL(
-        static_cast<float>(centredLeft(layout.captionLeft, layout.captionWidth, caption->textWidth)));
+    caption->offsetX =
+        coords::toGL(static_cast<float>(centredLeft(layout.captionLeft, layout.captionWidth, caption->textWidth)));
     if (!symbolName.empty())
         symbol = std::make_unique<ImageRect>(symbolName, 0, 0, AnchorMode::TopLeft, coords::toGL(layout.symbolX),
                                              coords::toGL(layout.symbolY), color, 0);

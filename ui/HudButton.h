@@ -7,7 +7,6 @@
 #include "ui/HitShape.h"
 #include "ui/HudComponent.h"
 
-
 // The base of the button shapes: a hilighted and a normal picture, an optional symbol and a
 // caption in the scheme colour, and a hit shape. A press reports the button's id and clicks.
 // A pulsing button swings between its hilighted and normal look once per period, to draw
@@ -35,7 +34,6 @@ public:
     void setMode(int newMode) override;
     void resetPulse() override;
     void update(float dt) override;
-
 
     int id = 0;
     std::unique_ptr<ImageTextStatic> caption;

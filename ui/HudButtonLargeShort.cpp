@@ -7,7 +7,12 @@ HudButton::Layout largeShort(int scheme) {
     std::string name = scheme >= 0 && scheme < 3 ? schemeNames[scheme] : "Blue";
     return {"Button Large Short Hilighted " + name + ".png",
             "Button Large Short Not Hilighted " + name + ".png",
-            37, -20, 88, 155, 16, -12,
+            37,
+            -20,
+            88,
+            155,
+            16,
+            -12,
             HitShape{283, -65, {{28, 0, 0, -17}}, {{79, 0, 79, -3}, {234, -41, 218, -58}, {76, -58, 64, -65}}},
             9};
 }

@@ -8,5 +8,6 @@
 class HudButtonLargeShort : public HudButton {
 public:
     // Offsets in reference pixels from the panel origin.
-    HudButtonLargeShort(const std::string& caption, int id, const std::string& symbol, float offsetX, float offsetY, int scheme);
+    HudButtonLargeShort(const std::string& caption, int id, const std::string& symbol, float offsetX, float offsetY,
+                        int scheme);
 };

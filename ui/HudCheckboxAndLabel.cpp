@@ -1,9 +1,9 @@
 #include "ui/HudCheckboxAndLabel.h"
 
 #include "platform/SoundEffect.h"
-#include "ui/HudClickSound.h"
 #include "render/Coordinates.h"
 #include "render/TextLine.h"
+#include "ui/HudClickSound.h"
 #include "ui/HudColors.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "ui/HitShape.h"
 #include "ui/HudComponent.h"
 
-
 // A tick box with its caption on a label plate beside it, for on/off settings. A press on the
 // box toggles it and reports the id. The ticked state lives in the setting the box is bound
 // to (a flag that outlives the widget), or in the box itself when it is bound to nothing.
@@ -21,7 +20,6 @@ public:
     void draw(float x, float y, float alpha) override;
     int onMouse(float x, float y, MouseAction action) override;
     void setHilight(bool on) override;
-
 
     bool ticked() const { return *state; }
     void setTicked(bool on) { *state = on; }

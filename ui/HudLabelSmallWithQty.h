@@ -8,5 +8,6 @@
 // coins. Offsets in reference pixels.
 class HudLabelSmallWithQty : public HudLabel {
 public:
-    HudLabelSmallWithQty(const std::string& icon, const std::string& text, int firstValue, float offsetX, float offsetY);
+    HudLabelSmallWithQty(const std::string& icon, const std::string& text, int firstValue, float offsetX,
+                         float offsetY);
 };

@@ -2,8 +2,8 @@
 
 #include "platform/Audio.h"
 #include "platform/SoundEffect.h"
-#include "ui/HudClickSound.h"
 #include "render/Coordinates.h"
+#include "ui/HudClickSound.h"
 #include "ui/HudColors.h"
 
 #include <cmath>
@@ -19,9 +19,9 @@ ImageRect picture(const std::string& name, float xPx, float yPx, Color color) {
 
 HudSlider::HudSlider(const std::string& symbolName, const std::string& captionText, int sliderId, float offsetXPx,
                      float offsetYPx)
-    : id(sliderId), percentage(37, "100%", 348, -2, hudColors::blue),
-      shape{329, -27, {{7, 0, 0, -7}}, {{329, -20, 322, -27}}}, offsetX(coords::toGL(offsetXPx)),
-      offsetY(coords::toGL(offsetYPx)),
+    : id(sliderId),
+      percentage(37, "100%", 348, -2, hudColors::blue), shape{329, -27, {{7, 0, 0, -7}}, {{329, -20, 322, -27}}},
+      offsetX(coords::toGL(offsetXPx)), offsetY(coords::toGL(offsetYPx)),
       backgroundNormal(picture("Slider Background Not Hilighted.png", 0, 0, hudColors::white)),
       backgroundHilighted(picture("Slider Background Hilighted.png", 0, 0, hudColors::white)),
       fillNormal(picture("Slider Fill Not Hilighted.png", 19, -12, hudColors::white)),

@@ -5,10 +5,9 @@
 #include "render/ImageRect.h"
 #include "render/ImageTextStatic.h"
 #include "render/TextLine.h"
+#include "ui/CommandId.h"
 #include "ui/HitShape.h"
 #include "ui/HudComponent.h"
-#include "ui/CommandId.h"
-
 
 // A horizontal slider for a value from 0 to 1 in steps of 5 %, with a symbol, a caption and
 // the value as a percentage. Pressing on the track moves the knob there; holding the button
@@ -29,7 +28,6 @@ public:
     void setValue(float v) override;
 
     const std::string& percentageText() const { return percentage.text; }
-
 
     int id = 0;
     float value = 1.0f;

@@ -7,7 +7,9 @@ SceneRegistry& SceneRegistry::shared() {
     return instance;
 }
 
-void SceneRegistry::set(SceneId id, std::unique_ptr<Scene> scene) { slots[static_cast<std::size_t>(id)] = std::move(scene); }
+void SceneRegistry::set(SceneId id, std::unique_ptr<Scene> scene) {
+    slots[static_cast<std::size_t>(id)] = std::move(scene);
+}
 
 void SceneRegistry::clear() {
     slots[static_cast<std::size_t>(SceneId::MainMenu)].reset();

@@ -5,10 +5,12 @@
 class Scene;
 
 // Which screen a registry slot holds.
+// clang-format off
 enum class SceneId {
     Loading, MainMenu, Settings, NewGame, DifficultySelect, Navigation, InGameMenu, Quit,
     Surrender, MapSelect, Victory, Defeat, Combat, Help, Feedback, Count
 };
+// clang-format on
 
 // One instance of every scene, made once at start-up and kept until exit, with the active
 // scene and the one asked for next. A slot may be empty; every user tests it.

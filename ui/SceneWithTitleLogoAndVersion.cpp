@@ -34,7 +34,8 @@ SceneWithTitleLogoAndVersion::SceneWithTitleLogoAndVersion(const std::string& na
     HudPanel* version = addPanel(picturePanel("Game Version Number.png"));
     int plateWidth = pictureWidth(*version);
     placePanel(*version, titleX + pictureWidth(*title) - plateWidth, pictureHeight(*version) + furnitureBottom);
-    auto text = std::make_unique<ImageTextStatic>(33, std::string("Version ") + buildConfig::version, 0.0f, -13.0f, white);
+    auto text =
+        std::make_unique<ImageTextStatic>(33, std::string("Version ") + buildConfig::version, 0.0f, -13.0f, white);
     text->offsetX = coords::toGL(static_cast<float>(centredLeft(66, 298, text->textWidth)));
     version->addComponent(std::make_unique<HudTextStatic>(std::move(text)), 0);
 

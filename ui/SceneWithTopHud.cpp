@@ -2,10 +2,10 @@
 
 #include "render/Coordinates.h"
 #include "render/ImageHudTop.h"
+#include "ui/CommandId.h"
 #include "ui/HudButtonSmall.h"
 #include "ui/HudLabelSmall.h"
 #include "ui/HudLabelSmallWithQty.h"
-#include "ui/CommandId.h"
 
 float SceneWithTopHud::topHudOffsetY = 0.0f;
 float SceneWithTopHud::playAreaLeft = 0.0f;
@@ -46,8 +46,10 @@ void SceneWithTopHud::buildTopHud(const TopHudLabels& labels) {
         std::make_unique<HudLabelSmallWithQty>("Symbol Label Small Lives.png", "Lives", 1, 1322.0f, -6.0f), 0);
     p.coins = p.panel->add(
         std::make_unique<HudLabelSmallWithQty>("Symbol Label Small Coins.png", "Coins", 2, 1619.0f, -6.0f), 0);
-    p.panel->addComponent(std::make_unique<HudButtonSmall>("Menu", cmdOpenInGameMenu, "Symbol Button Small Menu.png", 18.0f, -2.0f), 0);
-    p.panel->addComponent(std::make_unique<HudButtonSmall>("Guide", cmdOpenGuide, "Symbol Button Small Help.png", 294.0f, -2.0f), 0);
+    p.panel->addComponent(
+        std::make_unique<HudButtonSmall>("Menu", cmdOpenInGameMenu, "Symbol Button Small Menu.png", 18.0f, -2.0f), 0);
+    p.panel->addComponent(
+        std::make_unique<HudButtonSmall>("Guide", cmdOpenGuide, "Symbol Button Small Help.png", 294.0f, -2.0f), 0);
 
     float stripHeight = p.panel->background ? coords::toGL(p.panel->background->height) : 0.0f;
     topHudOffsetY = -stripHeight / 2;

@@ -6,10 +6,16 @@ void TransitionStep::evaluate(float t) {
     float h = hudFrom + (hudTo - hudFrom) * t;
     float k = 1.0f - (darkFrom + (darkTo - darkFrom) * t);
     if (blendMode == 0) {
-        out0 = k * h; out1 = k; out2 = k;
+        out0 = k * h;
+        out1 = k;
+        out2 = k;
     } else if (blendMode == 1) {
-        out0 = k * h; out1 = k; out2 = k * h;
+        out0 = k * h;
+        out1 = k;
+        out2 = k * h;
     } else {
-        out0 = 0.0f; out1 = k; out2 = k * h;
+        out0 = 0.0f;
+        out1 = k;
+        out2 = k * h;
     }
 }

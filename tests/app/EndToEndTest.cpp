@@ -5,9 +5,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
-#include <thread>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 // Index of the first line equal to text at or after `from`, or −1.
@@ -30,12 +30,21 @@ TEST(EndToEndTest, ARunFromStartToTheWindowsCloseButton) {
     EXPECT_EQ(lines[0], "Velmora Log File  Version 1.0.1");
     EXPECT_EQ(lines[6], "Found file path of program.  Absolute path to folder is being used.");
     EXPECT_EQ(game.logCount("Vertical Sync = "), 1);
-    const std::vector<std::string> inOrder{
-        "GLFW loaded correctly", "GLFW window created correctly", "glad loaded correctly",
-        "GPU Info and OpenGL Info...", "SDL_INIT_AUDIO Successful", "SDL Using audio driver = dummy",
-        "Main game loop stopped", "Textures deleted", "Shader programs deleted", "Buffers deleted",
-        "SDL mixer deallocated music tracks", "Mix_CloseAudio successful", "SDL_Quit successful",
-        "glfwTerminate successful", "Reached end of program"};
+    const std::vector<std::string> inOrder{"GLFW loaded correctly",
+                                           "GLFW window created correctly",
+                                           "glad loaded correctly",
+                                           "GPU Info and OpenGL Info...",
+                                           "SDL_INIT_AUDIO Successful",
+                                           "SDL Using audio driver = dummy",
+                                           "Main game loop stopped",
+                                           "Textures deleted",
+                                           "Shader programs deleted",
+                                           "Buffers deleted",
+                                           "SDL mixer deallocated music tracks",
+                                           "Mix_CloseAudio successful",
+                                           "SDL_Quit successful",
+                                           "glfwTerminate successful",
+                                           "Reached end of program"};
     int at = 0;
     for (const std::string& line : inOrder) {
         int found = lineIndex(lines, line, at);

@@ -1,12 +1,16 @@
-#include "app/FramePacing.h"
 #include "app/FrameStats.h"
+#include "app/FramePacing.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 TEST(FrameStatsTest, FormatsTwoTruncatedDecimals) {
-    struct Case { float value; const char* text; };
-    const Case cases[] = {{59.9375f, "59.93"}, {60.0f, "60.00"}, {7.03125f, "7.03"}, {0.5f, "0.50"}, {144.0f, "144.00"}};
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {59.9375f, "59.93"}, {60.0f, "60.00"}, {7.03125f, "7.03"}, {0.5f, "0.50"}, {144.0f, "144.00"}};
     for (const Case& c : cases)
         EXPECT_EQ(formatTwoDecimals(c.value), c.text);
 }
@@ -41,7 +45,9 @@ TEST(FrameStatsTest, LongFramesStillWaitForSixtyOfThem) {
         line = fresh.beforeDraw(16666, false, true);
         fresh.afterDraw(16666);
     }
-    EXPECT_EQ(line, "Vertical Sync = false   Frame Limit = true   FPS Measured = 60.00   Avg. Frame Time us Measured = 16666");
+    EXPECT_EQ(
+        line,
+        "Vertical Sync = false   Frame Limit = true   FPS Measured = 60.00   Avg. Frame Time us Measured = 16666");
 }
 
 TEST(FramePacingTest, BudgetStepAndClock) {

@@ -83,12 +83,27 @@ const std::vector<int> iconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 TEST(InstalledGameTest, TheTreeHoldsTheGameItsDataAndItsDesktopFilesAndNothingElse) {
     InstalledTree tree;
     ASSERT_EQ(tree.status, 0) << "cmake --install failed";
-    std::set<std::string> expected{
-        "games/", "games/velmora", "lib/", "lib/games/", "lib/games/velmora/", "lib/games/velmora/velmora",
-        "lib/games/velmora/Data/", "share/", "share/applications/", "share/applications/velmora.desktop",
-        "share/metainfo/", "share/metainfo/org.example.velmora.metainfo.xml", "share/icons/", "share/icons/hicolor/",
-        "share/man/", "share/man/man6/", "share/man/man6/velmora.6.gz", "share/doc/", "share/doc/velmora/",
-        "share/doc/velmora/copyright", "share/doc/velmora/changelog.gz"};
+    std::set<std::string> expected{"games/",
+                                   "games/velmora",
+                                   "lib/",
+                                   "lib/games/",
+                                   "lib/games/velmora/",
+                                   "lib/games/velmora/velmora",
+                                   "lib/games/velmora/Data/",
+                                   "share/",
+                                   "share/applications/",
+                                   "share/applications/velmora.desktop",
+                                   "share/metainfo/",
+                                   "share/metainfo/org.example.velmora.metainfo.xml",
+                                   "share/icons/",
+                                   "share/icons/hicolor/",
+                                   "share/man/",
+                                   "share/man/man6/",
+                                   "share/man/man6/velmora.6.gz",
+                                   "share/doc/",
+                                   "share/doc/velmora/",
+                                   "share/doc/velmora/copyright",
+                                   "share/doc/velmora/changelog.gz"};
     for (int size : iconSizes) {
         std::string folder = "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/";
         expected.insert({folder, folder + "apps/", folder + "apps/velmora.png"});
@@ -105,7 +120,8 @@ TEST(InstalledGameTest, TheTreeHoldsTheGameItsDataAndItsDesktopFilesAndNothingEl
 
     for (int size : iconSizes) {
         std::string n = std::to_string(size);
-        auto [width, height] = pngSize((tree.prefix / "share/icons/hicolor" / (n + "x" + n) / "apps/velmora.png").string());
+        auto [width, height] =
+            pngSize((tree.prefix / "share/icons/hicolor" / (n + "x" + n) / "apps/velmora.png").string());
         EXPECT_EQ(width, static_cast<unsigned>(size)) << n;
         EXPECT_EQ(height, static_cast<unsigned>(size)) << n;
     }

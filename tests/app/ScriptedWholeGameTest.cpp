@@ -22,8 +22,8 @@ std::string summary(const GameHistory& game) {
 // One line a game, for the test's output: how it went and what it cost.
 void report(const GameHistory& game) {
     const char* result = game.result == GameResult::Victory ? "victory" : "defeat";
-    std::printf("%s at level %d: %s after %zu rounds, %ld passes, %.2f s CPU\n", game.mapName.c_str(),
-                game.levelPlayed, result, game.rounds.size(), game.passes, game.cpuSeconds);
+    std::printf("%s at level %d: %s after %zu rounds, %ld passes, %.2f s CPU\n", game.mapName.c_str(), game.levelPlayed,
+                result, game.rounds.size(), game.passes, game.cpuSeconds);
 }
 
 // Whole games from the main menu to the result screen and back to New Game, played through
@@ -83,7 +83,7 @@ TEST_P(EveryMapTest, AGameEndsInVictoryOrDefeatWithTheRulesKept) {
         EXPECT_TRUE(last.outcome == RoundRecord::Lost || game.shownLives == 0) << summary(game);
     }
     for (const RoundRecord& round : game.rounds) {
-        int expected = firstMap ? std::min(round.number - 1, 3)
+        int expected = firstMap                                                 ? std::min(round.number - 1, 3)
                        : DifficultyLevel::at(game.levelPlayed).tutorialEligible ? 3
                                                                                 : -1;
         EXPECT_EQ(round.tutorial, expected) << "round " << round.number;

@@ -93,7 +93,7 @@ TEST_F(SetupCommandsTest, TheSetUpAndResultButtonsLeadWhereTheySay) {
         SceneId to;
     };
     const Case cases[] = {{901, SceneId::DifficultySelect}, {903, SceneId::MapSelect}, {905, SceneId::MainMenu},
-                          {1012, SceneId::NewGame}, {701, SceneId::NewGame}, {801, SceneId::NewGame},
+                          {1012, SceneId::NewGame},         {701, SceneId::NewGame},   {801, SceneId::NewGame},
                           {1202, SceneId::Defeat}};
     SceneRegistry& scenes = SceneRegistry::shared();
     for (const Case& c : cases) {

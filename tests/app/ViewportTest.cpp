@@ -4,15 +4,18 @@
 
 namespace {
 TEST(ViewportTest, KeepsASixteenByNinePictureWithBarsOnTheLongSide) {
-    struct Case { int w, h; Viewport expected; };
+    struct Case {
+        int w, h;
+        Viewport expected;
+    };
     const Case cases[] = {
-        {1920, 1080, {0, 0, 1920, 1080}}, {1920, 1200, {0, 60, 1920, 1080}},
-        {2560, 1080, {320, 0, 1920, 1080}}, {1280, 720, {0, 0, 1280, 720}},
-        {2560, 1440, {0, 0, 2560, 1440}}, {1000, 1000, {0, 218, 1000, 562}},
+        {1920, 1080, {0, 0, 1920, 1080}}, {1920, 1200, {0, 60, 1920, 1080}}, {2560, 1080, {320, 0, 1920, 1080}},
+        {1280, 720, {0, 0, 1280, 720}},   {2560, 1440, {0, 0, 2560, 1440}},  {1000, 1000, {0, 218, 1000, 562}},
     };
     for (const Case& c : cases) {
         Viewport v = Viewport::fit(c.w, c.h, Viewport());
-        EXPECT_EQ(v, c.expected) << c.w << " x " << c.h << " gave " << v.x << "," << v.y << "," << v.width << "," << v.height;
+        EXPECT_EQ(v, c.expected) << c.w << " x " << c.h << " gave " << v.x << "," << v.y << "," << v.width << ","
+                                 << v.height;
     }
 }
 

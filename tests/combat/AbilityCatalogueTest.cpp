@@ -1,5 +1,5 @@
-#include "combat/Ability.h"
 #include "combat/AbilityCatalogue.h"
+#include "combat/Ability.h"
 #include "combat/CombatPictures.h"
 #include "platform/RandomSource.h"
 #include "support/GlFixture.h"
@@ -43,10 +43,12 @@ TEST_F(AbilityCatalogueTest, EveryPictureItNamesIsInTheData) {
 }
 
 TEST_F(AbilityCatalogueTest, TheIndexIsWhatPoolsAndFixedTablesReferTo) {
+    // clang-format off
     const std::map<int, std::string> names = {
         {0, "Shield Timer"}, {2, "Group Switch"}, {3, "Purple Bolt Activated By Dmg 1X"},
         {12, "Target Low HP Activated by Dmg"}, {14, "Reduce HP Large"}, {17, "Reduce HP Front"}, {25, "Green Target"},
     };
+    // clang-format on
     for (const auto& [index, name] : names)
         EXPECT_EQ(catalogue->at(index).name, name) << index;
 }
@@ -68,7 +70,9 @@ TEST_F(AbilityCatalogueTest, TemplatesAreSharedAndSpreadsFollowTheirRadius) {
         EXPECT_LT(a->missSpreadMin, a->missSpreadMax) << a->name;
     }
     EXPECT_EQ(templates.size(), 16u);
-    struct Shared { int a, b; };
+    struct Shared {
+        int a, b;
+    };
     for (Shared s : {Shared{3, 4}, Shared{3, 15}, Shared{19, 20}, Shared{13, 16}})
         EXPECT_EQ(catalogue->at(s.a).projectileTemplate, catalogue->at(s.b).projectileTemplate) << s.a << " " << s.b;
     EXPECT_NE(catalogue->at(5).pattern, catalogue->at(8).pattern) << "every ability draws from its own bag";

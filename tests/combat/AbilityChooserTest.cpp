@@ -1,5 +1,5 @@
-#include "support/GlFixture.h"
 #include "AbilityRoundFixture.h"
+#include "support/GlFixture.h"
 
 #include "platform/SettingsFile.h"
 
@@ -45,7 +45,11 @@ protected:
 };
 
 TEST_F(AbilityChooserTest, TheFirstTwoMapsFollowTheirTablesByRound) {
-    struct Case { const char* what; int mapIndex, rounds; Pair expected; };
+    struct Case {
+        const char* what;
+        int mapIndex, rounds;
+        Pair expected;
+    };
     const Case cases[] = {
         {"first map, first round: no abilities", 0, 0, {-1, -1}},
         {"first map, second round: bolts for group 1", 0, 1, {3, -1}},
@@ -74,7 +78,15 @@ TEST_F(AbilityChooserTest, TheFirstTwoMapsFollowTheirTablesByRound) {
 
 TEST_F(AbilityChooserTest, OrderLabelsAndOffsetsFollowTheActivationCode) {
     enum Labels { InOrder, Unknown, One, Two, Hidden };
-    struct Case { const char* what; Pair pair; int group; Labels labels; bool shuffled; bool quarters; bool staggered; };
+    struct Case {
+        const char* what;
+        Pair pair;
+        int group;
+        Labels labels;
+        bool shuffled;
+        bool quarters;
+        bool staggered;
+    };
     const Case cases[] = {
         {"ordered timer: 1 to 4 along the rim", {0, 0}, 1, InOrder, false, true, false},
         {"random order: hidden behind ?", {1, 0}, 1, Unknown, true, true, false},
@@ -100,7 +112,8 @@ TEST_F(AbilityChooserTest, OrderLabelsAndOffsetsFollowTheActivationCode) {
             EXPECT_EQ(t->labelVisible, c.labels != Hidden) << c.what;
             float expected = 0.0f;
             if (c.quarters)
-                expected = static_cast<float>(t->orderNumber - 1) * a->period / 4 + (c.staggered ? a->period / 8 : 0.0f);
+                expected =
+                    static_cast<float>(t->orderNumber - 1) * a->period / 4 + (c.staggered ? a->period / 8 : 0.0f);
             EXPECT_FLOAT_EQ(t->activationOffset, expected) << c.what << ", turret " << t->index;
         }
         std::vector<int> sorted = numbers;
@@ -183,7 +196,11 @@ TEST_F(AbilityChooserTest, SamePairsComeOnceInThreeWhileBothKindsAreLeft) {
 }
 
 TEST_F(AbilityChooserTest, ARepeatedPairSwapsItsGroups) {
-    struct Case { const char* what; std::vector<Pair> same, mixed; Pair previous, expected; };
+    struct Case {
+        const char* what;
+        std::vector<Pair> same, mixed;
+        Pair previous, expected;
+    };
     const Case cases[] = {
         {"the last round's pair again: groups swap", {}, {{5, 13}}, {5, 13}, {13, 5}},
         {"the swapped pair of last round: as drawn", {}, {{5, 13}}, {13, 5}, {5, 13}},
@@ -244,7 +261,12 @@ TEST_F(AbilityChooserTest, AnExistingPoolIsReusedWhenNoNewGameAsksForANewOne) {
 }
 
 TEST_F(AbilityChooserTest, UnusableSavedPoolEntriesAreIgnored) {
-    struct Case { const char* what; std::vector<int> saved; bool rebuild; std::vector<int> expectedPool; };
+    struct Case {
+        const char* what;
+        std::vector<int> saved;
+        bool rebuild;
+        std::vector<int> expectedPool;
+    };
     const Case cases[] = {
         {"outside the catalogue and repeated", {40, 7, 7, 99, 26}, false, {7}},
         {"a pool of one", {9}, false, {9}},

@@ -1,5 +1,5 @@
-#include "support/GlFixture.h"
 #include "AbilityRoundFixture.h"
+#include "support/GlFixture.h"
 
 #include "combat/AbilityRules.h"
 
@@ -37,7 +37,12 @@ protected:
 };
 
 TEST_F(AbilityEffectsTest, TargetLowHpOnDamageRetargetsEveryTurretCarryingIt) {
-    struct Case { const char* what; std::vector<float> hp; int doubled, covered, inside; int expected; };
+    struct Case {
+        const char* what;
+        std::vector<float> hp;
+        int doubled, covered, inside;
+        int expected;
+    };
     const Case cases[] = {
         {"the lowest hit points", {240, 240, 240, 240, 60, 240}, -1, -1, -1, 4},
         {"hit points over the damage factor", {240, 100, 240, 240, 60, 240}, 1, -1, -1, 1},
@@ -165,7 +170,8 @@ TEST_F(AbilityEffectsTest, AMissKeepsTwoAndAHalfDegreesFromTheShotBeforeIt) {
     Ability& bolts = ability(15);
     givePair(15, -1);
     Turret& t = turret(1, 1);
-    float spreadMiddle = bolts.missSpreadMin + 0.5f * (bolts.missSpreadMax - bolts.missSpreadMin) - 0.5f * bolts.hitSpread;
+    float spreadMiddle =
+        bolts.missSpreadMin + 0.5f * (bolts.missSpreadMax - bolts.missSpreadMin) - 0.5f * bolts.hitSpread;
     Vec2 fromTurret = ship(0).position - t.position;
     ship(1).position = t.position + rotated(fromTurret, spreadMiddle);
     for (int i = 2; i < 6; ++i)
@@ -241,7 +247,10 @@ TEST_F(AbilityEffectsTest, SweepsStepToANeighbourInTheShipsAngleOrder) {
 }
 
 TEST_F(AbilityEffectsTest, PatternsWithoutACandidateShipFireNothing) {
-    struct Case { const char* what; int ability; };
+    struct Case {
+        const char* what;
+        int ability;
+    };
     const Case cases[] = {
         {"spread picks over no ship", 3},
         {"a sweep with no ship and no earlier sweep target", 13},
@@ -297,7 +306,8 @@ TEST_F(AbilityEffectsTest, TheTutorialAimsShotIAtShipIByFixedOffsets) {
         for (std::size_t i = 0; i < c.offsets.size(); ++i) {
             const Projectile& p = round().projectiles[i];
             EXPECT_EQ(p.target, &ship(static_cast<int>(i))) << c.what << ", shot " << i;
-            EXPECT_NEAR(turnOf(p, t), static_cast<float>(c.offsets[i]) * pi / 180.0f, 1e-4f) << c.what << ", shot " << i;
+            EXPECT_NEAR(turnOf(p, t), static_cast<float>(c.offsets[i]) * pi / 180.0f, 1e-4f)
+                << c.what << ", shot " << i;
             EXPECT_EQ(p.position, t.position) << c.what;
         }
     }

@@ -1,5 +1,5 @@
-#include "support/GlFixture.h"
 #include "AbilityRoundFixture.h"
+#include "support/GlFixture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "support/GlFixture.h"
 #include "AbilityRoundFixture.h"
+#include "support/GlFixture.h"
 
 #include "combat/AbilityRules.h"
 
@@ -87,7 +87,12 @@ TEST_F(AbilityTimingTest, TheAbilityClockSetsTheFirstActivationAndThePeriodByLev
 }
 
 TEST_F(AbilityTimingTest, DamageAbilitiesFireOncePerThresholdCrossed) {
-    struct Case { const char* what; int ability; std::vector<float> hp; int activations; };
+    struct Case {
+        const char* what;
+        int ability;
+        std::vector<float> hp;
+        int activations;
+    };
     const Case cases[] = {
         {"2X: from above half to 0 in one hit fires once", 4, {200, 0}, 1},
         {"2X: half, then 0", 4, {200, 100, 0}, 2},
@@ -126,7 +131,11 @@ TEST_F(AbilityTimingTest, ADamageAbilityActivatedEarlyIsActiveAndFlashes) {
         EXPECT_EQ(abilityRules::symbolGrey(a, t), -1.0f) << clock;
         setAbilityClock(clock);
         abilityRules::checkActivation(a, t, 50.0f, 0.0f);
-        struct Later { float after; bool active; float grey; };
+        struct Later {
+            float after;
+            bool active;
+            float grey;
+        };
         for (Later later : {Later{0.0f, true, 1.0f}, Later{0.5f, true, 1.0f}, Later{1.1f, false, -1.0f}}) {
             setAbilityClock(clock + later.after);
             EXPECT_EQ(abilityRules::isActive(a, t), later.active) << clock << " + " << later.after;
@@ -139,9 +148,12 @@ TEST_F(AbilityTimingTest, TheSymbolBlinksInTheWarningAndStaysWhiteWhileActing) {
     givePair(0, 3);
     const Ability& shield = ability(0);
     const Turret& first = turretWithOrder(1, 1);  // no offset: warning from clock 0 to 1.5
-    struct Case { float clock; float grey; };
+    struct Case {
+        float clock;
+        float grey;
+    };
     const Case cases[] = {
-        {0.0f, -1.0f}, {0.1f, 0.6f}, {0.25f, 0.0f}, {0.5f, 1.0f}, {1.4f, 0.6f},
+        {0.0f, -1.0f}, {0.1f, 0.6f}, {0.25f, 0.0f}, {0.5f, 1.0f},  {1.4f, 0.6f},
         {1.6f, 1.0f},  {5.2f, 1.0f}, {5.3f, -1.0f}, {9.25f, 0.0f}, {10.6f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -156,7 +168,12 @@ TEST_F(AbilityTimingTest, SymbolsAreDrawnInTheirFlatGreyAndNotOnAWreck) {
     givePair(0, -1);
     Ability& shield = ability(0);
     Turret& t = turretWithOrder(1, 1);
-    struct Case { const char* what; float clock; bool wrecked; bool lit; };
+    struct Case {
+        const char* what;
+        float clock;
+        bool wrecked;
+        bool lit;
+    };
     const Case cases[] = {
         {"blink at its dark point: flat black", 0.25f, false, false},
         {"blink at its bright point: flat white", 0.5f, false, true},
@@ -174,7 +191,12 @@ TEST_F(AbilityTimingTest, SymbolsAreDrawnInTheirFlatGreyAndNotOnAWreck) {
 }
 
 TEST_F(AbilityTimingTest, TheTutorialHearsOfGroupOneTimedActivationsThreeQuartersOfASecondAhead) {
-    struct Case { const char* what; std::pair<int, int> pair; int trigger; std::vector<float> times; };
+    struct Case {
+        const char* what;
+        std::pair<int, int> pair;
+        int trigger;
+        std::vector<float> times;
+    };
     const Case cases[] = {
         {"index 4 turns first", {0, -1}, 13, {1.5f, 19.5f, 37.5f, 55.5f}},
         {"index 2 turns third", {0, -1}, 11, {10.5f, 28.5f, 46.5f}},

@@ -32,7 +32,11 @@ TEST_F(CombatCommandsTest, AClickMovesTheSelectionInFormationAndADragOverEightee
     Ship& a = shipAtPx(-500, 100);
     Ship& b = shipAtPx(-500, 200);
     commands.selectGroup(3);
-    const struct { const char* what; float moved; bool selecting; } cases[] = {
+    const struct {
+        const char* what;
+        float moved;
+        bool selecting;
+    } cases[] = {
         {"18 pixels is still a click", 18.0f, false},
         {"18.5 pixels is a drag", 18.5f, true},
     };
@@ -72,7 +76,11 @@ TEST_F(CombatCommandsTest, AttackOrdersPickATurretWithinReachAndNeverStartADrag)
     release(true, tx + 30, ty);
     EXPECT_EQ(turret.hitFlash, 0.0f) << "a click on a turret with no ship selected flashes nothing";
     commands.selectGroup(1);
-    const struct { const char* what; float dx; bool found; } cases[] = {
+    const struct {
+        const char* what;
+        float dx;
+        bool found;
+    } cases[] = {
         {"21 pixels away", 21.0f, true},
         {"22 pixels away", 22.0f, false},
     };
@@ -103,7 +111,11 @@ TEST_F(CombatCommandsTest, ASecondButtonPressedWhileTheFirstIsHeldDoesNothing) {
 TEST_F(CombatCommandsTest, ALineSpacesTheShipsEvenlyAndAtLeastTheLeastGapApart) {
     Ship* ships[3] = {&shipAtPx(-500, 300), &shipAtPx(-500, 200), &shipAtPx(-500, 100)};
     commands.selectGroup(3);
-    const struct { const char* what; float length; float spacing; } cases[] = {
+    const struct {
+        const char* what;
+        float length;
+        float spacing;
+    } cases[] = {
         {"a long line", 600.0f, 300.0f},
         {"shorter than the least length: lengthened about its middle", 40.0f, 79.2f},
     };
@@ -138,8 +150,13 @@ TEST_F(CombatCommandsTest, GroupKeysSelectOnlyShipsWithHitPointsAndStopEndsTheir
     Ship& one = shipAtPx(-500, 200, 1);
     Ship& two = shipAtPx(-500, -200, 2);
     lost.hp = 0.0f;
-    const struct { int key; std::vector<Ship*> selected; } cases[] = {
-        {1, {&one}}, {2, {&two}}, {3, {&one, &two}},
+    const struct {
+        int key;
+        std::vector<Ship*> selected;
+    } cases[] = {
+        {1, {&one}},
+        {2, {&two}},
+        {3, {&one, &two}},
     };
     for (const auto& c : cases) {
         commands.selectGroup(c.key);

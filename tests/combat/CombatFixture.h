@@ -49,7 +49,9 @@ protected:
     }
     static const CombatField& field() { return CombatRound::shared().field; }
     // The point at `distance` from the station centre, at `angle` radians.
-    static Vec2 aroundStation(float distance, float angle) { return field().stationCentre + fromAngle(angle) * distance; }
+    static Vec2 aroundStation(float distance, float angle) {
+        return field().stationCentre + fromAngle(angle) * distance;
+    }
     // Advances every present unit and projectile as the running round does.
     static void stepRound(float dt) {
         CombatRound& round = CombatRound::shared();

@@ -50,7 +50,10 @@ float secondsUntil(Projectile& p, const std::function<bool(const Projectile&)>& 
 
 // Zones and growth run on the level's projectile time scale; flight does not.
 TEST_F(ProjectileRulesTest, ZonesDetonateAndOrbsGrowOnTheLevelsProjectileTime) {
-    const struct { int level; float zoneSeconds, growSeconds; } levels[] = {{0, 4.5f, 9.45f}, {8, 3.0f, 6.3f}};
+    const struct {
+        int level;
+        float zoneSeconds, growSeconds;
+    } levels[] = {{0, 4.5f, 9.45f}, {8, 3.0f, 6.3f}};
     for (const auto& l : levels) {
         GameRun::shared().difficultyIndex = l.level;
         Projectile zone = Projectile::spawn(Projectile(zoneType()), {1.5f, -0.8f}, {1, 0}, nullptr, false);
@@ -66,7 +69,8 @@ TEST_F(ProjectileRulesTest, ZonesDetonateAndOrbsGrowOnTheLevelsProjectileTime) {
 TEST_F(ProjectileRulesTest, AZoneHurtsOnlyTheShipsInsideItWhenItDetonates) {
     Ship& inside = addShip(0.5f, 0.5f);
     Ship& beside = addShip(0.9f, 0.5f);
-    CombatRound::shared().addProjectile(Projectile::spawn(Projectile(zoneType()), {0.5f, 0.5f}, {1, 0}, &inside, false));
+    CombatRound::shared().addProjectile(
+        Projectile::spawn(Projectile(zoneType()), {0.5f, 0.5f}, {1, 0}, &inside, false));
     beside.position = {0.9f, 0.5f};
     for (int i = 0; i < 100; ++i)
         stepRound(frame);
@@ -78,7 +82,11 @@ TEST_F(ProjectileRulesTest, ABoltHitsAsSoonAsItsCircleTouchesTheHull) {
     Ship& ship = addShip(0.0f, 0.0f);
     // The hull's nose lies 32 × 0.9 pixels ahead of the centre; the bolt's radius is 8.5 pixels.
     const float nose = coords::toGL(32 * 0.9f), reach = 0.015740741f;
-    const struct { const char* what; float x; bool hit; } cases[] = {
+    const struct {
+        const char* what;
+        float x;
+        bool hit;
+    } cases[] = {
         {"just touching", nose + reach - 0.001f, true},
         {"just clear", nose + reach + 0.001f, false},
     };
@@ -133,7 +141,11 @@ TEST_F(ProjectileRulesTest, OnlyProjectilesThatCanStillHurtAShipDelayVictory) {
     Projectile bolt(boltType());
     ProjectileType stunOnly = boltType();
     stunOnly.damage = 0.0f;
-    const struct { const char* what; Projectile projectile; bool harmless; } cases[] = {
+    const struct {
+        const char* what;
+        Projectile projectile;
+        bool harmless;
+    } cases[] = {
         {"heading at a ship within 5.4 s", Projectile::spawn(bolt, {-0.8f, 0.0f}, {1, 0}, nullptr, false), false},
         {"heading away from every ship", Projectile::spawn(bolt, {-0.8f, 0.0f}, {-1, 0}, nullptr, false), true},
         {"too far to arrive within 5.4 s", Projectile::spawn(bolt, {-1.7f, 0.9f}, {1, -0.5f}, nullptr, false), true},
@@ -147,7 +159,11 @@ TEST_F(ProjectileRulesTest, OnlyProjectilesThatCanStillHurtAShipDelayVictory) {
 }
 
 TEST_F(ProjectileRulesTest, AProjectileWithoutAFinitePlaceOrOffTheScreenIsFinished) {
-    const struct { const char* what; Vec2 at; bool finished; } cases[] = {
+    const struct {
+        const char* what;
+        Vec2 at;
+        bool finished;
+    } cases[] = {
         {"on the field", {0.3f, 0.2f}, false},
         {"past the right edge", {1.8f, 0.0f}, true},
         {"below the bottom", {0.0f, -1.02f}, true},

@@ -17,7 +17,12 @@ bool hitsComeFirst(const RandomConstrained::Entry& entry) {
 }
 
 TEST(RandomConstrainedTest, EveryFullBagGivesTheWeightedCountsOfHits) {
-    struct Case { const char* what; int n, multiplier; std::vector<int> weights; std::map<int, int> perBag; };
+    struct Case {
+        const char* what;
+        int n, multiplier;
+        std::vector<int> weights;
+        std::map<int, int> perBag;
+    };
     const Case cases[] = {
         {"explosive mines: 8 without a hit, 10 with one, 2 with two", 3, 2, {4, 5, 1}, {{0, 8}, {1, 10}, {2, 2}}},
         {"the round's same-or-mixed draw: one true in three", 1, 1, {2, 1}, {{0, 2}, {1, 1}}},
@@ -46,7 +51,11 @@ TEST(RandomConstrainedTest, EveryFullBagGivesTheWeightedCountsOfHits) {
 }
 
 TEST(RandomConstrainedTest, ABagThatCannotBeFilledDrawsNothing) {
-    struct Case { const char* what; int n, multiplier; std::vector<int> weights; };
+    struct Case {
+        const char* what;
+        int n, multiplier;
+        std::vector<int> weights;
+    };
     const Case cases[] = {
         {"no pattern length", 0, 2, {1, 1}},
         {"no multiplier", 3, 0, {1, 1}},

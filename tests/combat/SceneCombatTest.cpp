@@ -1,5 +1,5 @@
-#include "combat/CombatFixture.h"
 #include "combat/SceneCombat.h"
+#include "combat/CombatFixture.h"
 #include "render/BitmapFont.h"
 #include "ui/SceneRegistry.h"
 

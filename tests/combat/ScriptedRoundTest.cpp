@@ -79,7 +79,8 @@ protected:
             if (scenes.pendingScene == scenes.get(SceneId::Defeat))
                 return n;  // the defeat scene takes over: the round is no longer updated
         }
-        ADD_FAILURE() << "the round did not end in half an hour with ability " << abilityOnBothGroups << ": " << liveTurrets() << " turrets and " << liveShips() << " ships left";
+        ADD_FAILURE() << "the round did not end in half an hour with ability " << abilityOnBothGroups << ": "
+                      << liveTurrets() << " turrets and " << liveShips() << " ships left";
         return longestRoundFrames;
     }
 
@@ -110,7 +111,10 @@ protected:
         for (int n = 0; n < 50 * 60; ++n)
             scene->update(frame);
         for (const Projectile& p : round.projectiles)
-            EXPECT_TRUE(p.zone) << "a projectile still flying a minute after the round: speed " << p.speed << " at " << p.position.x << ", " << p.position.y << " heading " << p.direction.x << ", " << p.direction.y << " exploding " << p.exploding << " homing " << p.homing << " radius " << p.radius << " damage " << p.damage;
+            EXPECT_TRUE(p.zone) << "a projectile still flying a minute after the round: speed " << p.speed << " at "
+                                << p.position.x << ", " << p.position.y << " heading " << p.direction.x << ", "
+                                << p.direction.y << " exploding " << p.exploding << " homing " << p.homing << " radius "
+                                << p.radius << " damage " << p.damage;
     }
 
     SceneCombat* scene = nullptr;  // in the registry, where the key handler finds it
@@ -154,5 +158,7 @@ TEST_P(ScriptedAbilityRoundTest, EveryAbilityOnBothGroupsKeepsTheRulesAndTheRoun
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedAbilityRoundTest, ::testing::Range(0, 11),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 }

@@ -11,7 +11,13 @@ const float frame = 0.05f;
 // frame's worth snaps onto the target.
 TEST_F(ShipRulesTest, ShipsTurnTowardsTheirTargetAndAimWithinTwoAndAHalfDegrees) {
     Turret& turret = addTurret(1, 0);
-    const struct { const char* what; float offDegrees; float dt; bool aimed; float turnedDegrees; } cases[] = {
+    const struct {
+        const char* what;
+        float offDegrees;
+        float dt;
+        bool aimed;
+        float turnedDegrees;
+    } cases[] = {
         {"2.4 degrees off is aimed and snaps", 2.4f, 0.05f, true, 2.4f},
         {"2.6 degrees off is not aimed, but snaps (a frame turns 6.7 degrees)", 2.6f, 0.05f, false, 2.6f},
         {"30 degrees off turns one frame's worth", 30.0f, 0.05f, false, 0.05f * 2.35f * 180 / pi},
@@ -36,7 +42,13 @@ TEST_F(ShipRulesTest, LasersHitTheirOwnGroupHarderAndOnlyFromInsideTheAttackCirc
     Turret& upper = addTurret(1, 1);
     Turret& lower = addTurret(2, 1);
     const float r = CombatField::attackRadius;
-    const struct { const char* what; int shipGroup; Turret* target; float distance; float damage; } cases[] = {
+    const struct {
+        const char* what;
+        int shipGroup;
+        Turret* target;
+        float distance;
+        float damage;
+    } cases[] = {
         {"own group", 1, &upper, r - 0.1f, 19.2f},
         {"other group", 1, &lower, r - 0.1f, 9.6f},
         {"group 2 on its own group", 2, &lower, r - 0.1f, 19.2f},
@@ -58,7 +70,10 @@ TEST_F(ShipRulesTest, LasersHitTheirOwnGroupHarderAndOnlyFromInsideTheAttackCirc
 }
 
 TEST_F(ShipRulesTest, AStunLastsByLevelAndIsFollowedByThreeSecondsOfImmunity) {
-    const struct { int level; float stunSeconds; } levels[] = {{0, 3.25f}, {6, 13.0f}};
+    const struct {
+        int level;
+        float stunSeconds;
+    } levels[] = {{0, 3.25f}, {6, 13.0f}};
     for (const auto& l : levels) {
         GameRun::shared().difficultyIndex = l.level;
         Ship& ship = addShip(-1.2f, 0.0f);

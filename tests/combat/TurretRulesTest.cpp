@@ -101,7 +101,10 @@ TEST_F(TurretTargetingTest, AStandingFightFiresNothing) {
 }
 
 TEST_F(TurretTargetingTest, OnHoldFireLevelsTurretsStopFiringAtShipsOutsideAfterFourSeconds) {
-    const struct { int level; bool firesLate; } cases[] = {{0, false}, {5, true}};
+    const struct {
+        int level;
+        bool firesLate;
+    } cases[] = {{0, false}, {5, true}};
     for (const auto& c : cases) {
         GameRun::shared().difficultyIndex = c.level;
         Turret& turret = addTurret(1, 1);
@@ -124,7 +127,10 @@ TEST_F(TurretTargetingTest, OnHoldFireLevelsTurretsStopFiringAtShipsOutsideAfter
 TEST_F(TurretTargetingTest, AHitFlashFadesToRedAndBackOverHalfASecond) {
     Turret& turret = addTurret(2, 0);
     turret.hitFlash = 0.5f;
-    const struct { float after; float green; } steps[] = {{0.0f, 1.0f}, {0.25f, 0.0f}, {0.25f, 1.0f}};
+    const struct {
+        float after;
+        float green;
+    } steps[] = {{0.0f, 1.0f}, {0.25f, 0.0f}, {0.25f, 1.0f}};
     for (const auto& s : steps) {
         turret.update(0.0f, s.after);
         EXPECT_NEAR(turret.sprite.color.g, s.green, 1e-5);

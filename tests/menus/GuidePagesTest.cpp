@@ -23,9 +23,11 @@ int lineCount(const std::string& text) {
 }
 
 TEST(GuidePagesTest, TenPagesInThreeSectionsEachUnderItsHeading) {
+    // clang-format off
     const char* const headings[] = {"About",          "Overview",         "Overview (Continued)", "Rewards",
                                     "Overview",       "Overview (Continued)", "Starting a Round", "Commands",
                                     "During a Round", "Turret Abilities"};
+    // clang-format on
     ASSERT_EQ(guidePages().size(), 10u);
     int pages = 0;
     for (const GuideSection& section : guideSections)

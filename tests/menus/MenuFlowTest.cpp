@@ -36,8 +36,8 @@ protected:
                            const std::vector<std::string>& environment = {}) {
         mkdir((home.path() + "/Documents").c_str(), 0755);
         mkdir(home.userFolder().c_str(), 0755);
-        std::ofstream(home.userFolder() + "settings.txt")
-            << "Velmora Settings File  Version 1.0.1\n" << musicVolume << "\n1\n0\n0\n1\n1\n0\n0\n\n";
+        std::ofstream(home.userFolder() + "settings.txt") << "Velmora Settings File  Version 1.0.1\n"
+                                                          << musicVolume << "\n1\n0\n0\n1\n1\n0\n0\n\n";
         GameProcess::Options options;
         options.audioDriver = audioDriver;
         options.environment = environment;
@@ -63,7 +63,8 @@ protected:
 
 TEST_F(MenuFlowTest, StartsWithTheLoadingScreenAndSettlesOnTheMainMenuWithoutErrors) {
     startWithSettings();
-    for (const char* scene : {"Loading", "Main Menu", "Settings", "In Game Menu", "Quit", "Surrender", "Help", "Feedback"})
+    for (const char* scene :
+         {"Loading", "Main Menu", "Settings", "In Game Menu", "Quit", "Surrender", "Help", "Feedback"})
         EXPECT_TRUE(game->logHas(std::string("Finished loading Scene \"") + scene + "\"")) << scene;
     EXPECT_TRUE(game->logHas("Finished transitioning out for Scene \"Loading\""));
     EXPECT_TRUE(game->logHas("Settings were set correctly."));

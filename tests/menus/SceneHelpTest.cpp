@@ -1,5 +1,5 @@
-#include "menus/GuidePages.h"
 #include "menus/SceneHelp.h"
+#include "menus/GuidePages.h"
 #include "render/Coordinates.h"
 #include "support/GlFixture.h"
 #include "ui/HudButton.h"
@@ -66,7 +66,7 @@ protected:
     void moveOverPageButton(int index, MouseAction action = MouseAction::Move) {
         HudButton* button = pageButton(index);
         guide->onMouse(static_cast<float>(panelLeft + HudComponent::wholePixels(button->offsetX) + 9 + 40),
-                      static_cast<float>(panelTop + HudComponent::wholePixels(button->offsetY) - 9 - 30), action);
+                       static_cast<float>(panelTop + HudComponent::wholePixels(button->offsetY) - 9 - 30), action);
     }
     // Over the content area, away from every button.
     void moveAway() { guide->onMouse(300, 0, MouseAction::Move); }
@@ -124,8 +124,10 @@ TEST_F(SceneHelpTest, PageButtonsStandFourToALineUnderTheirSections) {
         int x, y;
     };
     const Case cases[] = {
+        // clang-format off
         {0, "1", 73, -195},  {1, "1", 73, -399},  {2, "2", 184, -399}, {3, "3", 295, -399}, {4, "1", 73, -603},
         {7, "4", 406, -603}, {8, "5", 73, -681},  {9, "6", 184, -681},
+        // clang-format on
     };
     ASSERT_EQ(panel().rows[1].components.size(), 10u);
     for (const Case& c : cases) {

@@ -23,7 +23,10 @@ TEST(AudioRulesTest, TheFirstTrackIsAnyOfThemAndOneTrackEndsThePlaylist) {
 }
 
 TEST(AudioRulesTest, EffectVolumesAreScaledAndClamped) {
-    struct Case { float requested; float scaled; };
+    struct Case {
+        float requested;
+        float scaled;
+    };
     const Case cases[] = {{0.4f, 0.5795f}, {0.11f, 0.15936f}, {0.7f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(SoundEffect::scaledVolume(c.requested), c.scaled, 1e-5f) << c.requested;

@@ -39,7 +39,9 @@ TEST(ExecutablePathTest, FailuresGiveTwoErrorLines) {
         return size;
     });
     EXPECT_TRUE(cut.path.empty());
-    EXPECT_EQ(cut.message.rfind("ERROR: Problem finding file path of program, returnValue > size,  GetLastError() = 5\n", 0), 0u);
+    EXPECT_EQ(
+        cut.message.rfind("ERROR: Problem finding file path of program, returnValue > size,  GetLastError() = 5\n", 0),
+        0u);
 }
 
 TEST(ExecutablePathTest, TheRealQueryFindsThisTestProgram) {
@@ -49,7 +51,10 @@ TEST(ExecutablePathTest, TheRealQueryFindsThisTestProgram) {
 }
 
 TEST(PathsTest, DocumentsFolderComesFromTheUserDirsFile) {
-    struct Case { const char* text; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "/home/pat/Dokumente"},
         {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"/data/docs/\"\n", "/data/docs"},

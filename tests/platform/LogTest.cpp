@@ -35,7 +35,8 @@ TEST(LogTest, TwelveRunsKeepTheNewestAndTenOldLogs) {
     std::string logs = home.userFolder() + "Logs/";
     EXPECT_EQ(readLines(logs + "Log Newest.log").back(), "run 12");
     for (int old = 1; old <= 10; ++old)
-        EXPECT_EQ(readLines(logs + "Log Old " + std::to_string(old) + ".log").back(), "run " + std::to_string(12 - old));
+        EXPECT_EQ(readLines(logs + "Log Old " + std::to_string(old) + ".log").back(),
+                  "run " + std::to_string(12 - old));
     EXPECT_FALSE(fileExists(logs + "Log Old 0.log"));
     EXPECT_FALSE(fileExists(logs + "Log Old 11.log"));
 }

@@ -50,28 +50,32 @@ std::string withVolumeAndDifficulty(const char* volume, const char* difficulty =
     return std::string(header) + volume + "\n1\n" + difficulty + "\n0\n0\n1\n0\n0\n\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsFileReadTest, ::testing::Values(
-    ReadCase{"all ten lines", full.c_str(), true, 0.75f, 3, false, 5, {0, 14, 17}},
-    ReadCase{"old format skips difficulty, map and ability set", oldFormat.c_str(), true, 0.5f, 0, false, 0, {2, 3}},
-    ReadCase{"an empty line after five values", fiveLines.c_str(), false, 0.5f, 2, false, 0, {}},
-    ReadCase{"last line without newline, negative set", noNewlineAfterLine9.c_str(), true, 0.5f, 2, false, 0, {}},
-    ReadCase{"negative pool entries are dropped", listWithNegative.c_str(), true, 1.0f, 0, true, 0, {3, 7}},
-    ReadCase{"a pool entry without digits", listWithText.c_str(), false, 1.0f, 0, false, 0, {}},
-    ReadCase{"text after the digits is ignored", trailingText.c_str(), true, 0.25f, 12, false, 0, {}},
-    ReadCase{"a volume without digits", garbledVolume.c_str(), false, 1.0f, 0, true, 0, {}},
-    ReadCase{"display mode read up to the fault", garbledDisplay.c_str(), false, 0.5f, 3, false, 0, {}},
-    ReadCase{"a number beyond 32 bits", hugeNumber.c_str(), false, 0.5f, 0, true, 0, {}},
-    ReadCase{"a volume that is not a number", withVolumeAndDifficulty("nan"), false, 1.0f, 0, true, 0, {}},
-    ReadCase{"an infinite volume", withVolumeAndDifficulty("inf"), false, 1.0f, 0, true, 0, {}},
-    ReadCase{"a negative infinite volume", withVolumeAndDifficulty("-inf"), false, 1.0f, 0, true, 0, {}},
-    ReadCase{"a volume spelt infinity", withVolumeAndDifficulty("infinity"), false, 1.0f, 0, true, 0, {}},
-    ReadCase{"a volume beyond the float range", withVolumeAndDifficulty("1e999"), false, 1.0f, 0, true, 0, {}},
-    ReadCase{"a hex float volume", withVolumeAndDifficulty("0x1p-1"), false, 1.0f, 0, true, 0, {}},
-    ReadCase{"a volume in exponent form", withVolumeAndDifficulty(" -2.5E-1x"), true, -0.25f, 3, false, 0, {}},
-    ReadCase{"a volume too small for a float is 0", withVolumeAndDifficulty("1e-50"), true, 0.0f, 3, false, 0, {}},
-    ReadCase{"a hex integer reads its leading 0", withVolumeAndDifficulty("0.5", "0x1F"), true, 0.5f, 0, false, 0, {}},
-    ReadCase{"header without a dot", "Velmora Settings File\n1\n", false, 1.0f, 0, true, 0, {}},
-    ReadCase{"empty file", "", false, 1.0f, 0, true, 0, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileReadTest,
+    ::testing::Values(
+        ReadCase{"all ten lines", full.c_str(), true, 0.75f, 3, false, 5, {0, 14, 17}},
+        ReadCase{
+            "old format skips difficulty, map and ability set", oldFormat.c_str(), true, 0.5f, 0, false, 0, {2, 3}},
+        ReadCase{"an empty line after five values", fiveLines.c_str(), false, 0.5f, 2, false, 0, {}},
+        ReadCase{"last line without newline, negative set", noNewlineAfterLine9.c_str(), true, 0.5f, 2, false, 0, {}},
+        ReadCase{"negative pool entries are dropped", listWithNegative.c_str(), true, 1.0f, 0, true, 0, {3, 7}},
+        ReadCase{"a pool entry without digits", listWithText.c_str(), false, 1.0f, 0, false, 0, {}},
+        ReadCase{"text after the digits is ignored", trailingText.c_str(), true, 0.25f, 12, false, 0, {}},
+        ReadCase{"a volume without digits", garbledVolume.c_str(), false, 1.0f, 0, true, 0, {}},
+        ReadCase{"display mode read up to the fault", garbledDisplay.c_str(), false, 0.5f, 3, false, 0, {}},
+        ReadCase{"a number beyond 32 bits", hugeNumber.c_str(), false, 0.5f, 0, true, 0, {}},
+        ReadCase{"a volume that is not a number", withVolumeAndDifficulty("nan"), false, 1.0f, 0, true, 0, {}},
+        ReadCase{"an infinite volume", withVolumeAndDifficulty("inf"), false, 1.0f, 0, true, 0, {}},
+        ReadCase{"a negative infinite volume", withVolumeAndDifficulty("-inf"), false, 1.0f, 0, true, 0, {}},
+        ReadCase{"a volume spelt infinity", withVolumeAndDifficulty("infinity"), false, 1.0f, 0, true, 0, {}},
+        ReadCase{"a volume beyond the float range", withVolumeAndDifficulty("1e999"), false, 1.0f, 0, true, 0, {}},
+        ReadCase{"a hex float volume", withVolumeAndDifficulty("0x1p-1"), false, 1.0f, 0, true, 0, {}},
+        ReadCase{"a volume in exponent form", withVolumeAndDifficulty(" -2.5E-1x"), true, -0.25f, 3, false, 0, {}},
+        ReadCase{"a volume too small for a float is 0", withVolumeAndDifficulty("1e-50"), true, 0.0f, 3, false, 0, {}},
+        ReadCase{
+            "a hex integer reads its leading 0", withVolumeAndDifficulty("0.5", "0x1F"), true, 0.5f, 0, false, 0, {}},
+        ReadCase{"header without a dot", "Velmora Settings File\n1\n", false, 1.0f, 0, true, 0, {}},
+        ReadCase{"empty file", "", false, 1.0f, 0, true, 0, {}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)

@@ -70,8 +70,8 @@ TEST(BitmapFontParseTest, RecordRules) {
          "char id=66 x=1 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=3",
          66, false, 0, 0, 0},
         {"the record before kernings is kept",
-         "chars 1 char id=65 x=1 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=3 kernings count=0", 65, true, 1,
-         2, 3},
+         "chars 1 char id=65 x=1 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=3 kernings count=0", 65, true, 1, 2,
+         3},
         {"an unreadable number counts as 0",
          "chars 1 char id=65 x=abc y=0 width=4 height=2 xoffset=0 yoffset=0 xadvance=", 65, true, 0, 4, 0},
         {"a short record leaves the rest 0", "chars 1 char id=65 x=5", 65, true, 5, 0, 0},
@@ -122,8 +122,8 @@ TEST(BitmapFontParseTest, GarbledNumbersGiveBoundedMetrics) {
          "x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=2147483647", limit, 9, 1.0f},
         {"negative paddings on a wide glyph", "-2147483648,0,-2147483648,0",
          "x=0 y=0 width=2147483647 height=4 xoffset=0 yoffset=0 xadvance=3", limit, limit, 1.0f},
-        {"the most negative width", "5,0,5,0", "x=0 y=0 width=-2147483648 height=4 xoffset=0 yoffset=0 xadvance=3",
-         -2, -limit, 1.0f},
+        {"the most negative width", "5,0,5,0", "x=0 y=0 width=-2147483648 height=4 xoffset=0 yoffset=0 xadvance=3", -2,
+         -limit, 1.0f},
         {"a row far above the picture", "0,0,0,0", "x=0 y=-2147483648 width=4 height=4 xoffset=0 yoffset=0 xadvance=4",
          4, 4, (2147483647.0f + 2147483648.0f) / 2147483647.0f},
     };
@@ -149,9 +149,9 @@ TEST(BitmapFontParseTest, MissingFilesLeaveFontsWithoutGlyphs) {
     EXPECT_NE(getFont(47), nullptr);
     std::vector<std::string> lines = readLines(newestLog(home));
     const std::string expected[] = {"ERROR: Couldn't open .fnt filename = \"Brindlewick 0.17 - Size 26.fnt\"",
-                                     "ERROR: Couldn't open .fnt filename = \"Brindlewick 0.17 - Size 33.fnt\"",
-                                     "ERROR: Couldn't open .fnt filename = \"Brindlewick 0.17 - Size 37.fnt\"",
-                                     "ERROR: Couldn't open .fnt filename = \"Brindlewick 0.17 - Size 47.fnt\""};
+                                    "ERROR: Couldn't open .fnt filename = \"Brindlewick 0.17 - Size 33.fnt\"",
+                                    "ERROR: Couldn't open .fnt filename = \"Brindlewick 0.17 - Size 37.fnt\"",
+                                    "ERROR: Couldn't open .fnt filename = \"Brindlewick 0.17 - Size 47.fnt\""};
     auto first = std::find(lines.begin(), lines.end(), expected[0]);
     ASSERT_NE(first, lines.end());
     ASSERT_GE(lines.end() - first, 4);

@@ -26,8 +26,10 @@ struct Box {
             *this = Box{x, y, x, y};
             return;
         }
-        minX = std::min(minX, x); maxX = std::max(maxX, x);
-        minY = std::min(minY, y); maxY = std::max(maxY, y);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
     }
 };
 const Box none{};
@@ -137,6 +139,7 @@ TEST_F(CommandShapesTest, TheLineStretchesItsBodyBetweenFixedCapsFromEndToStart)
         bool horizontal;
         Box endCap, body, startCap;  // along the line only; across it they span the thickness
     };
+    // clang-format off
     const Case cases[] = {
         {"one GL unit to the left", 0, 0, -1, 0, 1, 0, -0.5f, 0, true,
          {-551, 0, -541, 0}, {-540, 0, -1, 0}, {0, 0, 10, 0}},
@@ -145,6 +148,7 @@ TEST_F(CommandShapesTest, TheLineStretchesItsBodyBetweenFixedCapsFromEndToStart)
         {"270 pixels straight up", 0, 0, 0, coords::toGL(270), coords::toGL(270), -pi / 2, 0, coords::toGL(135), false,
          {0, 270, 0, 280}, {0, 0, 0, 269}, {0, -11, 0, -1}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         gl.clear();
         ImageMoveLine line;
@@ -183,7 +187,10 @@ TEST_F(CommandShapesTest, TheLineIsHalfTransparentWhiteTimesTheDrawAlpha) {
     writeLinePicture();
     ImageMoveLine line;
     line.setEnd(-1, 0);
-    struct Case { float alpha; int green; };
+    struct Case {
+        float alpha;
+        int green;
+    };
     for (const Case& c : {Case{1.0f, 128}, Case{0.5f, 64}}) {
         gl.clear();
         line.draw(c.alpha);
@@ -198,9 +205,10 @@ TEST_F(CommandShapesTest, TheSelectionKeepsItsCornersAndStretchesItsEdgesAroundT
     struct Case {
         const char* what;
         float width, height;
-        int centreX, centreY;  // reference pixels
+        int centreX, centreY;           // reference pixels
         int columns[3][2], rows[3][2];  // x spans of the columns; y spans of the rows, top first
     };
+    // clang-format off
     const Case cases[] = {
         {"200 x 100: the frame from -111 to 111 and -61 to 61", 200, 100, 0, 0,
          {{-111, -101}, {-100, 99}, {100, 110}}, {{50, 60}, {-50, 49}, {-61, -51}}},
@@ -209,6 +217,7 @@ TEST_F(CommandShapesTest, TheSelectionKeepsItsCornersAndStretchesItsEdgesAroundT
         {"a tall one away from the screen centre", 30, 300, 400, -200,
          {{374, 384}, {385, 414}, {415, 425}}, {{-50, -40}, {-350, -51}, {-361, -351}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         gl.clear();
         ImageSelectionRect frame;
@@ -293,9 +302,9 @@ TEST_F(CommandShapesTest, TheirBuffersAreDeletedWithAllOtherGraphicsResources) {
         ASSERT_NE(image->program, 0u);
         bool registered = false;
         for (const GraphicsResources::BufferRecord& record : GraphicsResources::shared().buffers())
-            registered = registered || (record.vertexArray == image->vertexArray &&
-                                        record.vertexBuffer == image->vertexBuffer &&
-                                        record.elementBuffer == image->elementBuffer);
+            registered =
+                registered || (record.vertexArray == image->vertexArray && record.vertexBuffer == image->vertexBuffer &&
+                               record.elementBuffer == image->elementBuffer);
         EXPECT_TRUE(registered);
     }
     GraphicsResources::shared().deleteAll();

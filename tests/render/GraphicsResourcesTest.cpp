@@ -1,5 +1,5 @@
-#include "platform/Log.h"
 #include "render/GraphicsResources.h"
+#include "platform/Log.h"
 #include "render/ImageRect.h"
 #include "render/ShaderSource.h"
 #include "support/GlTestContext.h"
@@ -70,7 +70,8 @@ TEST_F(GraphicsResourcesTest, APictureBeyondTheContextsTextureLimitIsRefused) {
 }
 
 TEST_F(GraphicsResourcesTest, TheFourProgramsCompileAndAreShared) {
-    for (const ShaderSource* source : {&shaderImageRect, &shaderImageGeneric, &shaderImageSelectionRect, &shaderImageMoveLine}) {
+    for (const ShaderSource* source :
+         {&shaderImageRect, &shaderImageGeneric, &shaderImageSelectionRect, &shaderImageMoveLine}) {
         Image first, second;
         resources.getShaderProgram(first, *source);
         resources.getShaderProgram(second, *source);
@@ -82,7 +83,8 @@ TEST_F(GraphicsResourcesTest, TheFourProgramsCompileAndAreShared) {
 }
 
 TEST_F(GraphicsResourcesTest, AFailedProgramIsTriedOnlyOnce) {
-    const ShaderSource broken{"shaderBroken", "#version 330 core\nvoid main() { this is not glsl }\n", "#version 330 core\nvoid main() {}\n"};
+    const ShaderSource broken{"shaderBroken", "#version 330 core\nvoid main() { this is not glsl }\n",
+                              "#version 330 core\nvoid main() {}\n"};
     Image first, second;
     resources.getShaderProgram(first, broken);
     int linesAfterFirst = static_cast<int>(readLines(newestLog(home)).size());

@@ -39,7 +39,10 @@ protected:
     void TearDown() override { GraphicsResources::shared().deleteAll(); }
 
     void writePanelPictures() {
-        const struct { const char* name; unsigned w, h; } pictures[] = {
+        const struct {
+            const char* name;
+            unsigned w, h;
+        } pictures[] = {
             {"Image Hud Generic Blue.png", 512, 462},
             {"Image Hud Generic v2 Blue.png", 512, 512},
             {"Image Hud Loading.png", 128, 127},
@@ -72,9 +75,12 @@ protected:
     char colourAt(int px, int py) {
         const std::uint32_t c = gl.pixelAt(px - 960, 539 - py);
         const unsigned r = c >> 24, g = (c >> 16) & 0xff, b = (c >> 8) & 0xff;
-        if (r > 128 && g < 64 && b < 64) return 'R';
-        if (g > 128 && r < 64 && b < 64) return 'G';
-        if (b > 128 && r < 64 && g < 64) return 'B';
+        if (r > 128 && g < 64 && b < 64)
+            return 'R';
+        if (g > 128 && r < 64 && b < 64)
+            return 'G';
+        if (b > 128 && r < 64 && g < 64)
+            return 'B';
         return '?';
     }
 
@@ -110,20 +116,20 @@ struct PanelCase {
 TEST_F(ImageHudTest, SizeAndRepeatFollowTheContentSize) {
     writePanelPictures();
     const PanelCase cases[] = {
-        {"heightValue -1 keeps the picture's height", "Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82,
-         64, -1, -2, 313, false, 578, 512, 1.0f},
-        {"the v2 example", "Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82, 64, 343, -2, 313, false,
-         578, 542, 1.1f},
+        {"heightValue -1 keeps the picture's height", "Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82, 64,
+         -1, -2, 313, false, 578, 512, 1.0f},
+        {"the v2 example", "Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82, 64, 343, -2, 313, false, 578,
+         542, 1.1f},
         {"shorter than the picture", "Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82, 64, 265, -2, 313,
          false, 578, 464, 252.0f / 300},
-        {"main menu, as drawn", "Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64, 313, 0, 313, false,
-         576, 462, 1.0f},
-        {"in-game menu, one row more", "Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64, 391, 0, 313,
-         false, 576, 540, 330.0f / 252},
+        {"main menu, as drawn", "Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64, 313, 0, 313, false, 576,
+         462, 1.0f},
+        {"in-game menu, one row more", "Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64, 391, 0, 313, false,
+         576, 540, 330.0f / 252},
         {"both values negative", "Image Hud Loading.png", 28, 72, 28, 31, 66, 30, -1, -1, 108, 107, false, 128, 127,
          1.0f},
-        {"no left column and no bottom row", "Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 316, 389, 118, 87,
-         true, 326, 399, 368.0f / 66},
+        {"no left column and no bottom row", "Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 316, 389, 118, 87, true,
+         326, 399, 368.0f / 66},
     };
     for (const PanelCase& c : cases) {
         ImageHud3x3 panel(c.picture, c.left, c.middleWidth, c.right, c.top, c.middleHeight, c.bottom, c.widthValue,
@@ -159,15 +165,29 @@ TEST_F(ImageHudTest, TheMeshCutsThePictureAndThePanelAtTheSameLines) {
         int widthValue, heightValue, widthBase, heightBase;
         bool noLeftAndBottom;
         Lines columns, rows;  // (panel pixel, picture pixel), rows counted from the bottom of the picture
+                              // clang-format off
     } cases[] = {
-        {"the loading panel", 400, 125, 108, 107, false, {{0, 0}, {28, 28}, {392, 100}, {420, 128}},
+                              // clang-format on
+        {"the loading panel",
+         400,
+         125,
+         108,
+         107,
+         false,
+         {{0, 0}, {28, 28}, {392, 100}, {420, 128}},
          {{0, 127}, {31, 96}, {115, 30}, {145, 0}}},
-        {"the rewards panel: the left column and bottom row take no room but keep their pieces", 316, 389, 118, 87,
-         true, {{0, 0}, {0, 28}, {298, 100}, {326, 128}}, {{0, 127}, {31, 96}, {399, 30}, {399, 0}}},
+        {"the rewards panel: the left column and bottom row take no room but keep their pieces",
+         316,
+         389,
+         118,
+         87,
+         true,
+         {{0, 0}, {0, 28}, {298, 100}, {326, 128}},
+         {{0, 127}, {31, 96}, {399, 30}, {399, 0}}},
     };
     for (const auto& c : cases) {
-        ImageHudLoading panel("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, c.widthValue, c.heightValue,
-                              c.widthBase, c.heightBase, c.noLeftAndBottom);
+        ImageHudLoading panel("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, c.widthValue, c.heightValue, c.widthBase,
+                              c.heightBase, c.noLeftAndBottom);
         const std::vector<float> vertices = meshVertices(panel, 64);
         EXPECT_EQ(gridLines(vertices, 0, 2, 1, 128), c.columns) << c.what;
         EXPECT_EQ(gridLines(vertices, 1, 3, -1, 127), c.rows) << c.what;
@@ -224,8 +244,8 @@ TEST_F(ImageHudTest, AMissingPictureGivesAnEmptyPanelThatDrawsNothing) {
     std::vector<std::unique_ptr<ImageHudSliced>> panels;
     for (const FixedCase& c : fixedCases())
         panels.push_back(c.make());
-    panels.push_back(std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Red.png", 322, 45, 145, 130, 300, 82,
-                                                         64, 343, -2, 313, false));
+    panels.push_back(std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Red.png", 322, 45, 145, 130, 300, 82, 64,
+                                                         343, -2, 313, false));
     for (const std::unique_ptr<ImageHudSliced>& panel : panels) {
         EXPECT_EQ(panel->width, 0.0f);
         EXPECT_EQ(panel->height, 0.0f);
@@ -240,10 +260,13 @@ TEST_F(ImageHudTest, AMissingPictureGivesAnEmptyPanelThatDrawsNothing) {
 
 TEST_F(ImageHudTest, TheMiddleBandIsTiledNotSmeared) {
     // 16 × 24: red top and bottom pieces of 8 rows, and a band of 4 green rows over 4 blue.
-    writePicture("Band.png", 16, 24, [](unsigned, unsigned y) {
-        return y < 8 || y >= 16 ? red : (y < 12 ? green : blue);
-    });
-    const struct { const char* what; int heightValue; const char* bandRows; } cases[] = {
+    writePicture("Band.png", 16, 24,
+                 [](unsigned, unsigned y) { return y < 8 || y >= 16 ? red : (y < 12 ? green : blue); });
+    const struct {
+        const char* what;
+        int heightValue;
+        const char* bandRows;
+    } cases[] = {
         {"three copies", 16, "GBGBGB"},
         {"two and a half copies end on half a copy", 12, "GBGBG"},
     };
@@ -267,13 +290,14 @@ TEST_F(ImageHudTest, TheNewGameFrameShowsItsButtonBayUnderBothButtons) {
                  [](unsigned x, unsigned) { return x >= 39 && x < 315 ? green : red; });
     ImageHudNewGame panel;
     panel.draw(-16.0f / 9.0f, 1.0f, 1.0f);
-    const struct { const char* what; int x, y; char colour; } probes[] = {
-        {"title row, the stretched strip", 800, 60, 'R'},
-        {"middle row, under Play", 800, 300, 'G'},
-        {"bottom row, under Play (x 698)", 800, 600, 'G'},
-        {"bottom row, under Back (x 55)", 150, 600, 'G'},
-        {"bottom row, between the bays", 500, 600, 'R'},
-        {"bottom row, right end", 1000, 600, 'R'},
+    const struct {
+        const char* what;
+        int x, y;
+        char colour;
+    } probes[] = {
+        {"title row, the stretched strip", 800, 60, 'R'},  {"middle row, under Play", 800, 300, 'G'},
+        {"bottom row, under Play (x 698)", 800, 600, 'G'}, {"bottom row, under Back (x 55)", 150, 600, 'G'},
+        {"bottom row, between the bays", 500, 600, 'R'},   {"bottom row, right end", 1000, 600, 'R'},
     };
     for (const auto& p : probes)
         EXPECT_EQ(colourAt(p.x, p.y), p.colour) << p.what;

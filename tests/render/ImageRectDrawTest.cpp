@@ -28,11 +28,18 @@ protected:
 };
 
 TEST_F(ImageRectDrawTest, SizesAndAnchorsPlaceTheSpriteInReferencePixels) {
-    struct Case { const char* what; AnchorMode anchor; float w, h; float x, y; int minX, minY, maxX, maxY; };
+    struct Case {
+        const char* what;
+        AnchorMode anchor;
+        float w, h;
+        float x, y;
+        int minX, minY, maxX, maxY;
+    };
     const Case cases[] = {
         {"own size, centred", AnchorMode::Center, 0, 0, 0, 0, 940, 530, 979, 549},
         {"50 x 10, centred", AnchorMode::Center, 50, 10, 0, 0, 935, 535, 984, 544},
-        {"top-left at the centre covers the quarter right and below", AnchorMode::TopLeft, 50, 10, 0, 0, 960, 530, 1009, 539},
+        {"top-left at the centre covers the quarter right and below", AnchorMode::TopLeft, 50, 10, 0, 0, 960, 530, 1009,
+         539},
         {"left-centre", AnchorMode::LeftCenter, 50, 10, 0, 0, 960, 535, 1009, 544},
         {"centred on the right edge", AnchorMode::Center, 50, 10, 16.0f / 9.0f, 0, 1895, 535, 1919, 544},
     };

@@ -1,5 +1,5 @@
-#include "render/ImageRect.h"
 #include "render/ImageRing.h"
+#include "render/ImageRect.h"
 #include "support/GlFixture.h"
 #include "support/PngBytes.h"
 

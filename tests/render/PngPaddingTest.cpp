@@ -1,5 +1,5 @@
-#include "render/PngLoader.h"
 #include "platform/Log.h"
+#include "render/PngLoader.h"
 #include "support/PngBytes.h"
 #include "support/TestEnvironment.h"
 
@@ -9,7 +9,9 @@
 
 namespace {
 TEST(PngPaddingTest, PadsToPowersOfTwoAndScalesTheTextureCoordinates) {
-    struct Case { unsigned w, h, paddedW, paddedH; };
+    struct Case {
+        unsigned w, h, paddedW, paddedH;
+    };
     const Case cases[] = {{100, 30, 128, 32}, {64, 64, 64, 64}, {1, 1, 1, 1}, {129, 3, 256, 4}};
     for (const Case& c : cases) {
         std::vector<std::uint8_t> rgba(c.w * c.h * 4, 255);
@@ -25,8 +27,10 @@ TEST(PngPaddingTest, PadsToPowersOfTwoAndScalesTheTextureCoordinates) {
 TEST(PngPaddingTest, FlippingPutsTheBottomRowFirstAndPaddingIsTransparent) {
     // A 3 × 2 picture: top row red, bottom row blue.
     std::vector<std::uint8_t> rgba;
-    for (int x = 0; x < 3; ++x) rgba.insert(rgba.end(), {255, 0, 0, 255});
-    for (int x = 0; x < 3; ++x) rgba.insert(rgba.end(), {0, 0, 255, 255});
+    for (int x = 0; x < 3; ++x)
+        rgba.insert(rgba.end(), {255, 0, 0, 255});
+    for (int x = 0; x < 3; ++x)
+        rgba.insert(rgba.end(), {0, 0, 255, 255});
     PngImage flipped = padToPowerOfTwo(rgba, 3, 2, true);
     EXPECT_EQ(flipped.pixels[2], 255) << "first row in memory is the bottom (blue) row";
     EXPECT_EQ(flipped.pixels[4 * 4 + 0], 255) << "second row is the top (red) row";
@@ -36,8 +40,13 @@ TEST(PngPaddingTest, FlippingPutsTheBottomRowFirstAndPaddingIsTransparent) {
 }
 
 TEST(PngPaddingTest, PowersOfTwoBeyond32Bits) {
-    const std::uint64_t cases[][2] = {{0, 1}, {1, 1}, {3, 4}, {16384, 16384}, {16385, 32768},
-                                      {1u << 31, 1u << 31}, {(1u << 31) + 1, std::uint64_t(1) << 32},
+    const std::uint64_t cases[][2] = {{0, 1},
+                                      {1, 1},
+                                      {3, 4},
+                                      {16384, 16384},
+                                      {16385, 32768},
+                                      {1u << 31, 1u << 31},
+                                      {(1u << 31) + 1, std::uint64_t(1) << 32},
                                       {UINT_MAX, std::uint64_t(1) << 32}};
     for (const auto& c : cases)
         EXPECT_EQ(nextPowerOfTwo(c[0]), c[1]) << c[0];
@@ -75,21 +84,25 @@ std::vector<unsigned char> truncated(std::vector<unsigned char> bytes) {
     return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PngDecodeTest, ::testing::Values(
-    DecodeCase{"small", pngBytes::picture(100, 30), pngDefaultMaxSide, PngFailure::None, 128, 32},
-    DecodeCase{"paddedSideAtTheLimit", pngBytes::picture(64, 33), 64, PngFailure::None, 64, 64},
-    DecodeCase{"paddedSideAboveTheLimit", pngBytes::picture(65, 10), 64, PngFailure::TooLarge, 0, 0},
-    DecodeCase{"widestAtTheDefaultLimit", pngBytes::picture(16384, 1), pngDefaultMaxSide, PngFailure::None, 16384, 1},
-    DecodeCase{"widerThanTheDefaultLimit", pngBytes::picture(20000, 1), pngDefaultMaxSide, PngFailure::TooLarge, 0, 0},
-    DecodeCase{"headerClaiming17000Square", pngBytes::claimingSize(17000, 17000), pngDefaultMaxSide,
-               PngFailure::TooLarge, 0, 0},
-    DecodeCase{"headerClaimingTheLargestSides", pngBytes::claimingSize(INT_MAX, INT_MAX), pngDefaultMaxSide,
-               PngFailure::TooLarge, 0, 0},
-    DecodeCase{"headerClaimingASizeWithinTheLimit", pngBytes::claimingSize(300, 200), pngDefaultMaxSide,
-               PngFailure::Decode, 0, 0},
-    DecodeCase{"truncated", truncated(pngBytes::picture(8, 8)), pngDefaultMaxSide, PngFailure::Decode, 0, 0},
-    DecodeCase{"notAPicture", std::vector<unsigned char>(64, 'x'), pngDefaultMaxSide, PngFailure::Decode, 0, 0},
-    DecodeCase{"empty", std::vector<unsigned char>(), pngDefaultMaxSide, PngFailure::Decode, 0, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PngDecodeTest,
+    ::testing::Values(
+        DecodeCase{"small", pngBytes::picture(100, 30), pngDefaultMaxSide, PngFailure::None, 128, 32},
+        DecodeCase{"paddedSideAtTheLimit", pngBytes::picture(64, 33), 64, PngFailure::None, 64, 64},
+        DecodeCase{"paddedSideAboveTheLimit", pngBytes::picture(65, 10), 64, PngFailure::TooLarge, 0, 0},
+        DecodeCase{"widestAtTheDefaultLimit", pngBytes::picture(16384, 1), pngDefaultMaxSide, PngFailure::None, 16384,
+                   1},
+        DecodeCase{"widerThanTheDefaultLimit", pngBytes::picture(20000, 1), pngDefaultMaxSide, PngFailure::TooLarge, 0,
+                   0},
+        DecodeCase{"headerClaiming17000Square", pngBytes::claimingSize(17000, 17000), pngDefaultMaxSide,
+                   PngFailure::TooLarge, 0, 0},
+        DecodeCase{"headerClaimingTheLargestSides", pngBytes::claimingSize(INT_MAX, INT_MAX), pngDefaultMaxSide,
+                   PngFailure::TooLarge, 0, 0},
+        DecodeCase{"headerClaimingASizeWithinTheLimit", pngBytes::claimingSize(300, 200), pngDefaultMaxSide,
+                   PngFailure::Decode, 0, 0},
+        DecodeCase{"truncated", truncated(pngBytes::picture(8, 8)), pngDefaultMaxSide, PngFailure::Decode, 0, 0},
+        DecodeCase{"notAPicture", std::vector<unsigned char>(64, 'x'), pngDefaultMaxSide, PngFailure::Decode, 0, 0},
+        DecodeCase{"empty", std::vector<unsigned char>(), pngDefaultMaxSide, PngFailure::Decode, 0, 0}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.what); });
 
 TEST(PngLoaderTest, LoadsFromTheDataFolderAndLogsFailures) {

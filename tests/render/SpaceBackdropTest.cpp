@@ -1,7 +1,7 @@
+#include "render/SpaceBackdrop.h"
 #include "platform/Log.h"
 #include "platform/RandomSource.h"
 #include "render/GraphicsResources.h"
-#include "render/SpaceBackdrop.h"
 #include "support/GlFixture.h"
 
 #include <cmath>
@@ -27,9 +27,7 @@ protected:
         backdrop.update(dt, drifting, pointer.first, pointer.second);
     }
     // The angle turned from before to after, as a value in [0, 2π).
-    static float turned(float before, float after) {
-        return std::fmod(after - before + 4 * pi, 2 * pi);
-    }
+    static float turned(float before, float after) { return std::fmod(after - before + 4 * pi, 2 * pi); }
 
     TemporaryDataFolder data;
     std::pair<float, float> pointer;
@@ -43,7 +41,11 @@ TEST_F(SpaceBackdropTest, LayersCoverTheScreenDiagonalAndShiftAtMostTheSpareRoom
 
 TEST_F(SpaceBackdropTest, CalmLayersFollowThePointerNearerOnesMore) {
     const float r = SpaceBackdrop::parallaxRange();
-    const struct { const char* what; float x, y; float shiftX, shiftY; } cases[] = {
+    const struct {
+        const char* what;
+        float x, y;
+        float shiftX, shiftY;
+    } cases[] = {
         {"right edge", 960, 0, 1, 0},
         {"beyond the right edge shifts no further", 5000, 0, 1, 0},
         {"top-left corner", -960, 540, -1, 1},
@@ -70,15 +72,33 @@ TEST_F(SpaceBackdropTest, SwitchingBetweenCalmAndDriftingEasesOverHalfASecond) {
         std::vector<std::pair<float, bool>> steps;  // (dt, drifting)
         SpaceBackdrop::MotionState state;
         float easeTimer, shift, turnSeconds;
+        // clang-format off
     } cases[] = {
-        {"calm, half way in: half the shift, half the turning", {{0.25f, false}}, SpaceBackdrop::Easing, 0.25f,
-         0.5f, 0.125f},
-        {"calm, arrived: full shift, no turning in that frame", {{0.5f, false}}, SpaceBackdrop::Still, 0.5f, 1.0f,
-         0.0f},
-        {"calm, then drifting half way out", {{0.6f, false}, {0.25f, true}}, SpaceBackdrop::Easing, 0.25f, 0.5f,
+        // clang-format on
+        {"calm, half way in: half the shift, half the turning",
+         {{0.25f, false}},
+         SpaceBackdrop::Easing,
+         0.25f,
+         0.5f,
          0.125f},
-        {"drifting, arrived: full speed, the shift is left as it was", {{0.6f, false}, {0.6f, true}},
-         SpaceBackdrop::Drifting, 0.0f, 1.0f, 0.6f},
+        {"calm, arrived: full shift, no turning in that frame",
+         {{0.5f, false}},
+         SpaceBackdrop::Still,
+         0.5f,
+         1.0f,
+         0.0f},
+        {"calm, then drifting half way out",
+         {{0.6f, false}, {0.25f, true}},
+         SpaceBackdrop::Easing,
+         0.25f,
+         0.5f,
+         0.125f},
+        {"drifting, arrived: full speed, the shift is left as it was",
+         {{0.6f, false}, {0.6f, true}},
+         SpaceBackdrop::Drifting,
+         0.0f,
+         1.0f,
+         0.6f},
         {"drifting from the start", {{0.1f, true}, {0.2f, true}}, SpaceBackdrop::Drifting, 0.0f, 0.0f, 0.3f},
     };
     for (const auto& c : cases) {
@@ -145,8 +165,8 @@ TEST_F(SpaceBackdropTest, RecolorKeepsWhatItIsToldToAndRestoreBringsItBack) {
 }
 
 TEST_F(SpaceBackdropTest, EveryLayerCoversTheWholeScreenAtAnyAngleAndFullShift) {
-    for (const char* name : {"Background Gas 1.png", "Background Gas 2.png", "Background Stars 1.png",
-                             "Background Stars 2.png"})
+    for (const char* name :
+         {"Background Gas 1.png", "Background Gas 2.png", "Background Stars 1.png", "Background Stars 2.png"})
         data.writePng(name, 8, 8);
     SpaceBackdrop backdrop;
     pointAt(960, 540);
@@ -176,7 +196,11 @@ TEST_F(SpaceBackdropOnePassTest, ShowsWhatTheFourBlendedLayersShow) {
     RandomSource::shared().seed(3);
     SpaceBackdrop backdrop;
     ASSERT_TRUE(backdrop.drawsInOnePass());
-    const struct { float angles[4]; float shiftX, shiftY; float alpha; } cases[] = {
+    const struct {
+        float angles[4];
+        float shiftX, shiftY;
+        float alpha;
+    } cases[] = {
         {{0, 0, 0, 0}, 0, 0, 1.0f},
         {{0.3f, 1.2f, 2.5f, 4.0f}, 0.02f, -0.03f, 1.0f},
         {{5.9f, 3.1f, 0.7f, 1.6f}, -0.04f, 0.04f, 0.45f},

@@ -1,10 +1,10 @@
 #include "platform/Log.h"
 #include "render/BitmapFont.h"
 #include "render/Coordinates.h"
-#include "support/FontFixture.h"
 #include "render/GraphicsResources.h"
 #include "render/ImageTextStatic.h"
 #include "render/TextLine.h"
+#include "support/FontFixture.h"
 #include "support/GlTestContext.h"
 #include "support/TestEnvironment.h"
 
@@ -39,9 +39,9 @@ TEST_F(TextDrawTest, WidthsOfLinesAndStaticTexts) {
     struct Case {
         const char* what;
         const char* text;
-        int width;       // both kinds, measured on the widest line for a static text
-        int lineCount;   // static text
-        int quadCount;   // static text
+        int width;      // both kinds, measured on the widest line for a static text
+        int lineCount;  // static text
+        int quadCount;  // static text
     };
     const Case cases[] = {
         {"empty", "", 0, 1, 0},
@@ -109,13 +109,17 @@ TEST_F(TextDrawTest, BothKindsDrawTheSamePixels) {
 }
 
 TEST_F(TextDrawTest, CentredLinesPutAnOddSurplusOnTheLeft) {
-    struct Case { const char* text; int boxLeft, boxWidth; int expectedLeft; };
+    struct Case {
+        const char* text;
+        int boxLeft, boxWidth;
+        int expectedLeft;
+    };
     const Case cases[] = {
-        {"AB", 0, 100, 30 + 1},       // 61 to spare
+        {"AB", 0, 100, 30 + 1},  // 61 to spare
         {"AB", 5, 100, 30 + 1 + 5},
-        {"A", 0, 100, 41},            // 82 to spare, even
-        {"AB", 0, 30, -4 - 1},        // 9 too wide: halves truncate towards zero
-        {"AB", 20, 0, 20 - 19 - 1},   // centred on a point
+        {"A", 0, 100, 41},                      // 82 to spare, even
+        {"AB", 0, 30, -4 - 1},                  // 9 too wide: halves truncate towards zero
+        {"AB", 20, 0, 20 - 19 - 1},             // centred on a point
         {"AB", 0, INT32_MIN, -1073741843 - 1},  // a surplus below the 32-bit range
     };
     for (const Case& c : cases) {
@@ -124,7 +128,8 @@ TEST_F(TextDrawTest, CentredLinesPutAnOddSurplusOnTheLeft) {
         line.boxLeft = c.boxLeft;
         line.boxWidth = c.boxWidth;
         line.setText(c.text);
-        EXPECT_FLOAT_EQ(line.xOffset, coords::toGL(static_cast<float>(c.expectedLeft))) << c.text << " in " << c.boxWidth;
+        EXPECT_FLOAT_EQ(line.xOffset, coords::toGL(static_cast<float>(c.expectedLeft)))
+            << c.text << " in " << c.boxWidth;
         EXPECT_FLOAT_EQ(line.yOffset, coords::toGL(-10));
     }
 }
@@ -137,7 +142,10 @@ TEST_F(TextDrawTest, GarbledAdvancesGiveBoundedWidths) {
                    "char id=65 x=0 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=2000000000 "
                    "char id=66 x=20 y=0 width=21 height=30 xoffset=1 yoffset=2 xadvance=-2147483648");
     const int limit = Glyph::metricLimit;
-    struct Case { const char* text; int width; };
+    struct Case {
+        const char* text;
+        int width;
+    };
     const Case cases[] = {{"AAAA", limit}, {"AA", limit}, {"A", 20}, {"BBBB", 0}, {"ABBBBA", 0}, {"BA", 0}};
     for (const Case& c : cases) {
         TextLine line(26, c.text, 0, 0, red);

@@ -12,7 +12,8 @@ TEST(DifficultyLevelTest, SelectingALevelStoresItsTurretDamage) {
         int requested, stored;
         float turretDamageScale;
     };
-    const Case cases[] = {{-3, 0, 0.5714286f}, {0, 0, 0.5714286f}, {6, 6, 1.0f}, {10, 10, 1.2972974f}, {11, 11, 0.5714286f}};
+    const Case cases[] = {
+        {-3, 0, 0.5714286f}, {0, 0, 0.5714286f}, {6, 6, 1.0f}, {10, 10, 1.2972974f}, {11, 11, 0.5714286f}};
     GameRun run;
     for (const Case& c : cases) {
         run.selectDifficulty(c.requested);

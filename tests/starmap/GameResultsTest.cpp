@@ -19,7 +19,9 @@ protected:
         scenes.set(SceneId::Defeat, std::make_unique<SceneDefeat>());
         scenes.activeScene = newGame;
     }
-    static SceneGameResult* result(SceneId id) { return static_cast<SceneGameResult*>(SceneRegistry::shared().get(id)); }
+    static SceneGameResult* result(SceneId id) {
+        return static_cast<SceneGameResult*>(SceneRegistry::shared().get(id));
+    }
 };
 
 TEST_F(GameResultsTest, EachResultShowsTheRunAsItIsAndLeavesBySequence) {

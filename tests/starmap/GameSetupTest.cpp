@@ -1,6 +1,6 @@
-#include "starmap/SetupScenesFixture.h"
 #include "starmap/HudButtonMapSelect.h"
 #include "starmap/HudLabelLargeMap.h"
+#include "starmap/SetupScenesFixture.h"
 #include "ui/HudButtonLargeLong.h"
 #include "ui/HudLabelLarge.h"
 #include "ui/HudLabelLargeWithQty.h"

@@ -1,5 +1,5 @@
-#include "platform/Paths.h"
 #include "starmap/PointLabel.h"
+#include "platform/Paths.h"
 #include "starmap/StarMapFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -20,7 +20,8 @@ TEST_F(PointLabelTest, ALabelSaysWhatThePlayerMayKnowOfAPoint) {
         PointLabel expected;
     };
     const Case cases[] = {
-        {"unknown point", PointKind::Regular, PointContent::Reward, false, PointAccess::Hidden, gainCoin, PointLabel::Unknown},
+        {"unknown point", PointKind::Regular, PointContent::Reward, false, PointAccess::Hidden, gainCoin,
+         PointLabel::Unknown},
         {"unknown possible exit", PointKind::PossibleExit, PointContent::Reward, false, PointAccess::Hidden, none,
          PointLabel::PossibleExit},
         {"discovered, nothing held", PointKind::PossibleExit, PointContent::Reward, true, PointAccess::Reachable, none,
@@ -31,8 +32,10 @@ TEST_F(PointLabelTest, ALabelSaysWhatThePlayerMayKnowOfAPoint) {
          PointLabel::LoseLife},
         {"hidden exit", PointKind::PossibleExit, PointContent::Exit, false, PointAccess::Hidden, none,
          PointLabel::PossibleExit},
-        {"revealed exit", PointKind::PossibleExit, PointContent::Exit, true, PointAccess::Hidden, none, PointLabel::Exit},
-        {"unknown shop", PointKind::Regular, PointContent::Shop, false, PointAccess::Hidden, gainCoin, PointLabel::Unknown},
+        {"revealed exit", PointKind::PossibleExit, PointContent::Exit, true, PointAccess::Hidden, none,
+         PointLabel::Exit},
+        {"unknown shop", PointKind::Regular, PointContent::Shop, false, PointAccess::Hidden, gainCoin,
+         PointLabel::Unknown},
         {"shop", PointKind::Regular, PointContent::Shop, true, PointAccess::Reachable, gainCoin, PointLabel::Shop},
         {"unknown random", PointKind::Regular, PointContent::Random, false, PointAccess::Hidden, gainCoin,
          PointLabel::Unknown},
@@ -63,7 +66,8 @@ TEST_F(PointLabelTest, TextsAndSymbolsComeFromOneTableAndAreSafeOutsideIt) {
         EXPECT_STREQ(pointLabelSymbol(outside), "") << outside;
     }
     for (int i = 0; i < pointLabelSymbolCount; ++i) {
-        std::string path = programPath(std::string("Data") + pathSeparator + "Images" + pathSeparator + pointLabelSymbol(i));
+        std::string path =
+            programPath(std::string("Data") + pathSeparator + "Images" + pathSeparator + pointLabelSymbol(i));
         EXPECT_TRUE(fileExists(path)) << pointLabelSymbol(i) << " is generated";
     }
 }

@@ -33,8 +33,8 @@ protected:
         return *static_cast<HudLabel*>(scene.rewardsHud->rows[0].components[static_cast<std::size_t>(kind)].get());
     }
     static std::string topHudValue(int counter) {  // 1 rounds, 2 lives, 3 coins
-        return static_cast<HudLabel*>(SceneWithTopHud::topHud()->rows[0].components[static_cast<std::size_t>(counter)]
-                                          .get())
+        return static_cast<HudLabel*>(
+                   SceneWithTopHud::topHud()->rows[0].components[static_cast<std::size_t>(counter)].get())
             ->value.text;
     }
     // The red channel added up over a square around a screen point.
@@ -100,15 +100,13 @@ TEST_F(SceneNavigationTest, TheCardShowsWhatThePointHoldsAndWhetherItCanBeEntere
         PointLabel label;
         int play, shop;
     };
-    auto emptyExit = []() -> StarMapPoint& {
-        return point(2).content == PointContent::Exit ? point(3) : point(2);
-    };
+    auto emptyExit = []() -> StarMapPoint& { return point(2).content == PointContent::Exit ? point(3) : point(2); };
     auto theExit = []() -> StarMapPoint& { return *GameRun::shared().currentMap->exitPoint(); };
     const Row rows[] = {
-        {"reachable start point", []() -> StarMapPoint& { return point(0); },
-         PointLabel::Reveal, HudComponent::Normal, HudComponent::Hidden},
-        {"hidden point", []() -> StarMapPoint& { return point(1); }, PointLabel::Unknown,
-         HudComponent::Disabled, HudComponent::Hidden},
+        {"reachable start point", []() -> StarMapPoint& { return point(0); }, PointLabel::Reveal, HudComponent::Normal,
+         HudComponent::Hidden},
+        {"hidden point", []() -> StarMapPoint& { return point(1); }, PointLabel::Unknown, HudComponent::Disabled,
+         HudComponent::Hidden},
         {"empty possible exit, discovered",
          [&]() -> StarMapPoint& {
              StarMapPoint& p = emptyExit();

@@ -55,7 +55,8 @@ protected:
     // The component k of a panel row, as the widget kind it is.
     template <typename T>
     static T* component(HudPanel& panel, int row, int k) {
-        return dynamic_cast<T*>(panel.rows[static_cast<std::size_t>(row)].components[static_cast<std::size_t>(k)].get());
+        return dynamic_cast<T*>(
+            panel.rows[static_cast<std::size_t>(row)].components[static_cast<std::size_t>(k)].get());
     }
     // Moves the pointer (screen reference pixels) to 40 pixels into a button's shape and 30 below its top.
     static int pointAt(Scene& scene, HudPanel& panel, const HudButton& button, MouseAction action = MouseAction::Move) {

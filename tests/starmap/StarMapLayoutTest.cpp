@@ -13,6 +13,7 @@ struct MapRow {
 };
 
 const MapRow mapRows[] = {
+    // clang-format off
     {"Beginner 1", 3, 2, 1, 1, 2, MapSizeClass::Tiny},     {"Beginner 2", 4, 2, 1, 2, 3, MapSizeClass::Tiny},
     {"Beginner 3", 5, 3, 2, 2, 4, MapSizeClass::Tiny},     {"Beginner 4", 7, 5, 2, 2, 6, MapSizeClass::Tiny},
     {"Crossing 1", 10, 8, 2, 2, 10, MapSizeClass::Short},  {"Crossing 2", 15, 13, 2, 2, 16, MapSizeClass::Normal},
@@ -22,6 +23,7 @@ const MapRow mapRows[] = {
     {"Branched 1", 11, 7, 1, 4, 10, MapSizeClass::Short},  {"Branched 2", 17, 13, 1, 4, 16, MapSizeClass::Normal},
     {"Variance 1", 12, 8, 1, 4, 12, MapSizeClass::Short},  {"Variance 2", 17, 13, 1, 4, 17, MapSizeClass::Normal},
     {"Uneven 1", 11, 8, 1, 3, 10, MapSizeClass::Short},    {"Uneven 2", 16, 13, 1, 3, 15, MapSizeClass::Normal},
+    // clang-format on
 };
 
 // Points reachable from the start points along connections.
@@ -63,8 +65,10 @@ TEST_F(StarMapLayoutTest, EveryMapHasItsPointsKindsSizeAndConnections) {
         }
         float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
         for (const auto& point : starMap.points) {
-            minX = std::min(minX, point->x); maxX = std::max(maxX, point->x);
-            minY = std::min(minY, point->y); maxY = std::max(maxY, point->y);
+            minX = std::min(minX, point->x);
+            maxX = std::max(maxX, point->x);
+            minY = std::min(minY, point->y);
+            maxY = std::max(maxY, point->y);
         }
         EXPECT_NEAR(minX + maxX, 0.0f, 1e-5f) << "centred";
         EXPECT_NEAR(minY + maxY, 0.0f, 1e-5f) << "centred";
@@ -139,7 +143,8 @@ TEST_F(StarMapLayoutTest, AMalformedLayoutKeepsItsWholePairsAndCountsTheBuiltPoi
 
     bool logged = false;
     for (const std::string& line : readLines(newestLog(home)))
-        logged = logged || line == "ERROR: Star map connection list ends with an unpaired point index name = \"Broken\"";
+        logged =
+            logged || line == "ERROR: Star map connection list ends with an unpaired point index name = \"Broken\"";
     EXPECT_TRUE(logged);
 }
 }

@@ -10,11 +10,16 @@ using StarMapRewardsTest = StarMapFixture;
 
 // The reward counts of a new game on each map: Reveal, Swap, -Life, +Life, -Coin, +Coin, Shop, Random.
 Counts rowOf(const std::string& name) {
-    if (name == "Beginner 1") return {0, 0, 0, 2, 0, 0, 0, 0};
-    if (name == "Beginner 2") return {1, 1, 0, 0, 0, 0, 0, 0};
-    if (name == "Beginner 3") return {1, 0, 0, 1, 1, 1, 1, 0};
-    if (name == "Beginner 4") return {1, 1, 0, 2, 1, 1, 1, 0};
-    if (name == "Double 1" || name == "Triple 1" || name == "Branched 1") return {1, 1, 1, 2, 1, 2, 1, 2};
+    if (name == "Beginner 1")
+        return {0, 0, 0, 2, 0, 0, 0, 0};
+    if (name == "Beginner 2")
+        return {1, 1, 0, 0, 0, 0, 0, 0};
+    if (name == "Beginner 3")
+        return {1, 0, 0, 1, 1, 1, 1, 0};
+    if (name == "Beginner 4")
+        return {1, 1, 0, 2, 1, 1, 1, 0};
+    if (name == "Double 1" || name == "Triple 1" || name == "Branched 1")
+        return {1, 1, 1, 2, 1, 2, 1, 2};
     if (name == "Crossing 1" || name == "Trident 1" || name == "Variance 1" || name == "Uneven 1")
         return {1, 1, 1, 3, 1, 2, 1, 2};
     return {2, 1, 1, 5, 2, 4, 2, 4};
@@ -43,9 +48,9 @@ using PointState = std::tuple<PointContent, PointKind, bool, PointAccess, Reward
 std::vector<PointState> snapshot(const StarMap& starMap) {
     std::vector<PointState> state;
     for (const auto& p : starMap.points)
-        state.emplace_back(p->content, p->kind, p->discovered, p->access, p->primaryReward.type, p->primaryReward.amount,
-                           p->primaryReward.collected, p->secondaryReward.type, p->secondaryReward.amount,
-                           p->secondaryReward.collected);
+        state.emplace_back(p->content, p->kind, p->discovered, p->access, p->primaryReward.type,
+                           p->primaryReward.amount, p->primaryReward.collected, p->secondaryReward.type,
+                           p->secondaryReward.amount, p->secondaryReward.collected);
     return state;
 }
 
@@ -112,13 +117,15 @@ TEST_F(StarMapRewardsTest, TheFirstThreeMapsAlwaysDealTheSameRewards) {
         EXPECT_EQ(kindOf(beginner2.points[0]->primaryReward), RewardKind::Reveal);
         EXPECT_EQ(kindOf(beginner2.points[1]->primaryReward), RewardKind::Swap);
         beginner2Exits.insert(beginner2.points[2]->content == PointContent::Exit ? 2 : 3);
-        EXPECT_NE(beginner2.points[2]->content == PointContent::Exit, beginner2.points[3]->content == PointContent::Exit);
+        EXPECT_NE(beginner2.points[2]->content == PointContent::Exit,
+                  beginner2.points[3]->content == PointContent::Exit);
 
         const StarMapPoint& shop = *beginner3.points[2];
         EXPECT_EQ(shop.content, PointContent::Shop);
         std::set<RewardKind> items{kindOf(shop.primaryReward), kindOf(shop.secondaryReward)};
         EXPECT_EQ(items, (std::set<RewardKind>{RewardKind::Reveal, RewardKind::GainLife})) << "seed " << s;
-        std::set<RewardKind> starts{kindOf(beginner3.points[0]->primaryReward), kindOf(beginner3.points[1]->primaryReward)};
+        std::set<RewardKind> starts{kindOf(beginner3.points[0]->primaryReward),
+                                    kindOf(beginner3.points[1]->primaryReward)};
         EXPECT_EQ(starts, (std::set<RewardKind>{RewardKind::LoseCoin, RewardKind::GainCoin})) << "seed " << s;
     }
     EXPECT_EQ(beginner2Exits.size(), 2u);

@@ -120,9 +120,9 @@ void GameProcess::startDisplay() {
     int fds[2];
     if (pipe(fds) != 0)
         return;
-    displayServer = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten",
-                           "tcp", "-noreset"},
-                          environmentWith({}));
+    displayServer = spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"},
+        environmentWith({}));
     close(fds[1]);
     char number[32] = {0};
     std::size_t length = 0;
@@ -168,8 +168,8 @@ bool GameProcess::logHas(const std::string& line) const {
 
 int GameProcess::logCount(const std::string& prefix) const {
     std::vector<std::string> lines = logLines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 bool GameProcess::waitForLogLine(const std::string& prefix, double timeoutSeconds) {

@@ -1,10 +1,10 @@
 #include "support/GlTestContext.h"
 
-#include <glad/gl.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <glad/gl.h>
 #include <lodepng.h>
 
 namespace {

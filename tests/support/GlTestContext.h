@@ -19,7 +19,9 @@ public:
     // RGBA of the pixel at reference position (x, y): origin at the centre, y up.
     std::uint32_t pixelAt(int referenceX, int referenceY);
     // Bounding box (in framebuffer pixels, y up) and count of pixels whose red channel is above 128.
-    struct Coverage { int count = 0, minX = 0, minY = 0, maxX = -1, maxY = -1; };
+    struct Coverage {
+        int count = 0, minX = 0, minY = 0, maxX = -1, maxY = -1;
+    };
     Coverage redCoverage();
     // Writes the target, opaque, to a PNG file (top row first), for looking at what a test drew.
     bool savePng(const std::string& path);
@@ -30,7 +32,6 @@ public:
     static int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
 
 private:
-
     GLFWwindow* window = nullptr;
     unsigned int framebuffer = 0, colorBuffer = 0;
 };

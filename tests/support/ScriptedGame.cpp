@@ -72,8 +72,7 @@ const HudLabel* topHudLabel(std::size_t k) {
 
 // The whole number a label shows, or -1 for anything else.
 int shownValue(const HudLabel* label) {
-    if (!label || label->value.text.empty() ||
-        label->value.text.find_first_not_of("0123456789-") != std::string::npos)
+    if (!label || label->value.text.empty() || label->value.text.find_first_not_of("0123456789-") != std::string::npos)
         return -1;
     return std::atoi(label->value.text.c_str());
 }
@@ -120,7 +119,10 @@ std::string GameHistory::transcript() const {
         << "; detours " << detours << "\nlives";
     for (const auto& [pass, value] : lives)
         out << " " << value << "@" << pass;
-    out << "\nresult " << (result == GameResult::Victory ? "victory" : result == GameResult::Defeat ? "defeat" : "none")
+    out << "\nresult "
+        << (result == GameResult::Victory  ? "victory"
+            : result == GameResult::Defeat ? "defeat"
+                                           : "none")
         << (surrendered ? " by surrender" : "") << (stuck ? " (stuck)" : "") << ", shown rounds " << shownRounds
         << " lives " << shownLives << " coins " << shownCoins << "; back at New Game " << backAtNewGame
         << ", map reset " << mapResetAfterNext << "; " << passes << " passes\n";
@@ -314,12 +316,22 @@ void ScriptedGame::collectRoundReward(SceneNavigation& navigation) {
     history.collected[static_cast<std::size_t>(label)] += 1;
     int coinChange = run.coins - coins, lifeChange = run.lives - lives;
     switch (static_cast<RewardKind>(label)) {
-    case RewardKind::GainCoin: if (coinChange != 1) fault("+ Coin gave " + std::to_string(coinChange)); break;
-    case RewardKind::LoseCoin:
-        if (coinChange != (coins > 0 ? -1 : 0)) fault("- Coin took " + std::to_string(-coinChange));
+    case RewardKind::GainCoin:
+        if (coinChange != 1)
+            fault("+ Coin gave " + std::to_string(coinChange));
         break;
-    case RewardKind::GainLife: if (lifeChange != 1) fault("+ Life gave " + std::to_string(lifeChange)); break;
-    case RewardKind::LoseLife: if (lifeChange != -1) fault("- Life took " + std::to_string(-lifeChange)); break;
+    case RewardKind::LoseCoin:
+        if (coinChange != (coins > 0 ? -1 : 0))
+            fault("- Coin took " + std::to_string(-coinChange));
+        break;
+    case RewardKind::GainLife:
+        if (lifeChange != 1)
+            fault("+ Life gave " + std::to_string(lifeChange));
+        break;
+    case RewardKind::LoseLife:
+        if (lifeChange != -1)
+            fault("- Life took " + std::to_string(-lifeChange));
+        break;
     case RewardKind::Reveal:
         if (!run.currentMap->exitPoint() || !run.currentMap->exitPoint()->discovered)
             fault("Reveal left the exit unknown");
@@ -423,8 +435,7 @@ bool ScriptedGame::takeDetour(Scene& scene) {
         return away(&scene == sceneOf(SceneId::Help) ? cmdGuideBack : cmdInGameBack, next);
     };
     switch (detour) {
-    case Detour::None:
-        return &scene == combat && away(cmdOpenInGameMenu, Detour::InMenu);
+    case Detour::None: return &scene == combat && away(cmdOpenInGameMenu, Detour::InMenu);
     case Detour::InMenu: return &scene == sceneOf(SceneId::InGameMenu) && backTo(Detour::BackFromMenu);
     case Detour::BackFromMenu: return &scene == combat && away(cmdOpenGuide, Detour::InGuide);
     case Detour::InGuide: return &scene == sceneOf(SceneId::Help) && backTo(Detour::BackInRound);

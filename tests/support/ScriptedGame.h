@@ -19,19 +19,19 @@ class StarMapPoint;
 
 // What a scripted game is asked to play.
 struct GameChoice {
-    int mapIndex = 0;         // registry index, chosen on the map list
-    int level = 0;            // chosen on the difficulty list (the first map keeps the first level)
-    std::uint32_t seed = 1;   // the shared random source and the player's own generators
-    float aimErrorPx = 0.0f;  // the player's aim at turrets during a round (see ScriptedPlayer)
-    bool carefulPlayer = true;  // pulls hurt ships out and focuses its fire (see ScriptedPlayer)
-    int surrenderInRound = 0; // 0: never; n: from the in-game menu once round n runs
+    int mapIndex = 0;             // registry index, chosen on the map list
+    int level = 0;                // chosen on the difficulty list (the first map keeps the first level)
+    std::uint32_t seed = 1;       // the shared random source and the player's own generators
+    float aimErrorPx = 0.0f;      // the player's aim at turrets during a round (see ScriptedPlayer)
+    bool carefulPlayer = true;    // pulls hurt ships out and focuses its fire (see ScriptedPlayer)
+    int surrenderInRound = 0;     // 0: never; n: from the in-game menu once round n runs
     int surrenderAfterRound = 0;  // 0: never; n: from the in-game menu on the star map after round n
-    int detourInRound = 0;    // 0: never; n: in round n the player looks into the in-game menu and the
-                              // guide and comes back, and after it into the guide from the star map
-    bool playAsSetUp = false; // Play at once with the level and map the set-up screen shows
-    bool chooseLevel = true;  // false: only the map is chosen, the level stays as the screen shows it
-    int exploreRounds = 0;    // rounds played before a known exit is taken while other points are open
-    int drawEvery = 500;      // passes between drawn frames; 0 draws none
+    int detourInRound = 0;        // 0: never; n: in round n the player looks into the in-game menu and the
+                                  // guide and comes back, and after it into the guide from the star map
+    bool playAsSetUp = false;     // Play at once with the level and map the set-up screen shows
+    bool chooseLevel = true;      // false: only the map is chosen, the level stays as the screen shows it
+    int exploreRounds = 0;        // rounds played before a known exit is taken while other points are open
+    int drawEvery = 500;          // passes between drawn frames; 0 draws none
 };
 
 enum class GameResult { Unfinished, Victory, Defeat };
@@ -39,15 +39,15 @@ enum class GameResult { Unfinished, Victory, Defeat };
 // One combat round of a game as it went.
 struct RoundRecord {
     enum Outcome { Running, Won, Lost, Surrendered };
-    int number = 0;        // the rounds played once it was set up
-    int point = -1;        // the map point it was fought for
-    bool atExit = false;   // that point held the exit
-    int tutorial = -1;     // the script that ran in it, -1 for none
+    int number = 0;       // the rounds played once it was set up
+    int point = -1;       // the map point it was fought for
+    bool atExit = false;  // that point held the exit
+    int tutorial = -1;    // the script that ran in it, -1 for none
     std::vector<int> tasksShown;
     int stepActionsRefused = 0;
     Outcome outcome = Running;
     int livesBefore = 0, livesAfter = 0;
-    long passes = 0;       // main-loop passes with the combat scene on screen
+    long passes = 0;  // main-loop passes with the combat scene on screen
     float roundTime = 0.0f;
 };
 
@@ -60,11 +60,11 @@ struct GameHistory {
     std::vector<RoundRecord> rounds;
     std::array<int, rewardKindCount> collected{};  // by kind; Shop counts shops won, Random random points won
     int revealsBought = 0, livesBought = 0, shopsReopened = 0;
-    int detours = 0;  // visits to the in-game menu or the guide that came back to the game
+    int detours = 0;                          // visits to the in-game menu or the guide that came back to the game
     std::vector<std::pair<long, int>> lives;  // (pass, lives) at the start of play and at each change
     GameResult result = GameResult::Unfinished;
     bool surrendered = false;
-    bool stuck = false;  // no point could be entered
+    bool stuck = false;                                      // no point could be entered
     int shownRounds = -1, shownLives = -1, shownCoins = -1;  // the result screen's summary
     bool backAtNewGame = false;
     bool mapResetAfterNext = false;

@@ -15,7 +15,8 @@ DecodedPicture decodePicture(const std::string& name) {
     static std::mutex mutex;
     std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
+    if (it != cache.end())
+        return it->second;
     DecodedPicture p;
     const unsigned code = lodepng::decode(p.rgba, p.width, p.height, dataPath("Images", name), LCT_RGBA, 8);
     if (code != 0) {

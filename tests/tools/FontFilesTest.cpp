@@ -38,15 +38,22 @@ FontFile readFontFile(const std::string& path) {
         return f;
     }
     std::string line;
-    while (std::getline(in, line)) f.lines.push_back(line);
+    while (std::getline(in, line))
+        f.lines.push_back(line);
     auto fail = [&f](const std::string& why) {
-        if (f.problem.empty()) f.problem = why;
+        if (f.problem.empty())
+            f.problem = why;
     };
-    if (f.lines.size() < 4) return fail("too short"), f;
-    if (f.lines[0].rfind("info ", 0) != 0) fail("first line is not info");
-    if (f.lines[1].rfind("common ", 0) != 0) fail("second line is not common");
-    if (f.lines[2].rfind("page ", 0) != 0) fail("third line is not page");
-    if (f.lines[3].rfind("chars count=", 0) != 0) fail("fourth line is not chars count=");
+    if (f.lines.size() < 4)
+        return fail("too short"), f;
+    if (f.lines[0].rfind("info ", 0) != 0)
+        fail("first line is not info");
+    if (f.lines[1].rfind("common ", 0) != 0)
+        fail("second line is not common");
+    if (f.lines[2].rfind("page ", 0) != 0)
+        fail("third line is not page");
+    if (f.lines[3].rfind("chars count=", 0) != 0)
+        fail("fourth line is not chars count=");
     for (size_t i = 0; i < 4 && i < f.lines.size(); ++i) {
         std::istringstream tokens(f.lines[i]);
         std::string t;
@@ -54,7 +61,8 @@ FontFile readFontFile(const std::string& path) {
             if (t.rfind("padding=", 0) == 0) {
                 std::istringstream p(t.substr(8));
                 std::string n;
-                while (std::getline(p, n, ',') && f.paddingCount < 4) f.padding[f.paddingCount++] = std::stoi(n);
+                while (std::getline(p, n, ',') && f.paddingCount < 4)
+                    f.padding[f.paddingCount++] = std::stoi(n);
             } else if (t.rfind("scaleW=", 0) == 0) {
                 f.scaleW = std::stoi(t.substr(7));
             } else if (t.rfind("scaleH=", 0) == 0) {
@@ -73,7 +81,8 @@ FontFile readFontFile(const std::string& path) {
         std::istringstream tokens(f.lines[i]);
         std::string first;
         tokens >> first;
-        if (first == "kernings") break;
+        if (first == "kernings")
+            break;
         if (first != "char") {
             fail("line " + std::to_string(i + 1) + " is not a char record");
             continue;
@@ -96,9 +105,11 @@ FontFile readFontFile(const std::string& path) {
 const FontFile& font(int size) {
     static std::map<int, FontFile> cache;
     auto it = cache.find(size);
-    if (it != cache.end()) return it->second;
+    if (it != cache.end())
+        return it->second;
     for (const FontEntry& e : fontTable())
-        if (e.size == size) return cache[size] = readFontFile(dataPath("Fonts", e.fntName));
+        if (e.size == size)
+            return cache[size] = readFontFile(dataPath("Fonts", e.fntName));
     static FontFile none;
     return none;
 }
@@ -147,7 +158,8 @@ TEST(FontFiles, DescriptionsFollowTheFormatAndCoverPrintableAscii) {
                 // Something is drawn in the glyph's box.
                 int alpha = 0;
                 for (int y = g.y; y < g.y + g.height; ++y)
-                    for (int x = g.x; x < g.x + g.width; ++x) alpha = std::max<int>(alpha, page.at(x, y)[3]);
+                    for (int x = g.x; x < g.x + g.width; ++x)
+                        alpha = std::max<int>(alpha, page.at(x, y)[3]);
                 EXPECT_GT(alpha, 128) << e.fntName << " glyph " << c << " is empty";
             }
         }
@@ -172,13 +184,14 @@ TEST(FontFiles, CaptionsFitTheirWidgets) {
         int width;
         std::vector<std::string> texts;
     };
-    const std::vector<std::string> levels = {"Beginner 1", "Beginner 2", "Easy 1", "Easy 2", "Moderate 1",
-                                             "Moderate 2", "Hard 1", "Hard 2", "Expert 1", "Expert 2", "Insane"};
-    std::vector<std::string> longCaptions = {"New Game", "Settings", "Send Feedback", "Quit", "Surrender", "Back",
-                                             "Difficulty", "Map Select", "Fullscreen", "Windowed"};
+    const std::vector<std::string> levels = {"Beginner 1", "Beginner 2", "Easy 1", "Easy 2",
+                                             "Moderate 1", "Moderate 2", "Hard 1", "Hard 2",
+                                             "Expert 1",   "Expert 2",   "Insane"};
+    std::vector<std::string> longCaptions = {"New Game", "Settings",   "Send Feedback", "Quit",       "Surrender",
+                                             "Back",     "Difficulty", "Map Select",    "Fullscreen", "Windowed"};
     longCaptions.insert(longCaptions.end(), levels.begin(), levels.end());
-    std::vector<std::string> largeLabels = {"Rounds", "Lives", "Coins", "Tiny", "Short", "Normal", "About",
-                                            "Navigation", "Combat"};
+    std::vector<std::string> largeLabels = {"Rounds", "Lives", "Coins",      "Tiny",  "Short",
+                                            "Normal", "About", "Navigation", "Combat"};
     largeLabels.insert(largeLabels.end(), levels.begin(), levels.end());
     const std::vector<Field> fields = {
         {"long button", 37, 320, longCaptions},
@@ -192,11 +205,16 @@ TEST(FontFiles, CaptionsFitTheirWidgets) {
         {"large label quantity", 37, 72, {"99"}},
         {"map label", 37, 440, {"Beginner 4", "Crossing 2", "Branched 2", "Variance 2", "Uneven 2"}},
         {"small label", 26, 218, levels},
-        {"small label with quantity", 26, 173,
+        {"small label with quantity",
+         26,
+         173,
          {"Rounds", "Lives", "Coins", "Reveal", "Swap", "- Life", "+ Life", "- Coin", "+ Coin", "Shop", "Random"}},
         {"small label quantity", 26, 42, {"99"}},
-        {"point card", 26, 170, {"Reveal", "Swap", "- Life", "+ Life", "- Coin", "+ Coin", "Shop", "Random",
-                                 "Exit", "Possible Exit", "Unknown", "Empty"}},
+        {"point card",
+         26,
+         170,
+         {"Reveal", "Swap", "- Life", "+ Life", "- Coin", "+ Coin", "Shop", "Random", "Exit", "Possible Exit",
+          "Unknown", "Empty"}},
         {"version plate", 33, 298, {"Version 1.0.1"}},
         {"loading panel", 47, 420 - 124 - 24, {"Loading"}},
         // Menu titles sit 104 pixels right of their icon, centred on the

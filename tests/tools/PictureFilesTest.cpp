@@ -20,7 +20,8 @@ std::vector<unsigned char> readFile(const std::string& path) {
 
 int channelDiff(const unsigned char* a, const unsigned char* b) {
     int d = 0;
-    for (int c = 0; c < 4; ++c) d = std::max(d, std::abs(a[c] - b[c]));
+    for (int c = 0; c < 4; ++c)
+        d = std::max(d, std::abs(a[c] - b[c]));
     return d;
 }
 
@@ -36,7 +37,8 @@ TEST(DataFiles, EveryManifestFileIsInTheDataFolder) {
 
 TEST(PictureFiles, EveryPictureIsAnRgbaPngOfItsLayoutSize) {
     for (const AssetEntry& e : assetManifest()) {
-        if (e.folder != AssetFolder::Images) continue;
+        if (e.folder != AssetFolder::Images)
+            continue;
         const DecodedPicture p = decodePicture(e.name);
         ASSERT_TRUE(p.error.empty()) << e.name << ": " << p.error;
         EXPECT_EQ(p.width, static_cast<unsigned>(e.width)) << e.name;
@@ -56,9 +58,9 @@ TEST(PictureFiles, EveryPictureIsAnRgbaPngOfItsLayoutSize) {
 // would smear or show seams.
 struct UniformPiece {
     const char* picture;
-    bool alongX;      // true: columns [from, to) stretch; false: rows [from, to) repeat
+    bool alongX;  // true: columns [from, to) stretch; false: rows [from, to) repeat
     int from, to;
-    int acrossFrom;   // the rows (or columns) the piece spans; -1 = all
+    int acrossFrom;  // the rows (or columns) the piece spans; -1 = all
     int acrossTo;
 };
 
@@ -112,8 +114,8 @@ TEST(PictureFiles, StretchedAndRepeatedPanelPiecesAreUniform) {
                     worstAcross = static_cast<int>(a);
                 }
             }
-        EXPECT_LE(worst, 3) << u.picture << (u.alongX ? " column " : " row ") << worstAt << " at "
-                            << worstAcross << " differs from the start of its piece";
+        EXPECT_LE(worst, 3) << u.picture << (u.alongX ? " column " : " row ") << worstAt << " at " << worstAcross
+                            << " differs from the start of its piece";
     }
 }
 
@@ -122,13 +124,15 @@ TEST(PictureFiles, TintedPicturesAreGrey) {
     for (const AssetEntry& e : assetManifest()) {
         const bool tinted = e.name.rfind("Symbol ", 0) == 0 || e.name.rfind("Background Gas", 0) == 0 ||
                             e.name == "Attack Circle.png" || e.name == "Shield Image.png";
-        if (!tinted) continue;
+        if (!tinted)
+            continue;
         const DecodedPicture p = decodePicture(e.name);
         ASSERT_FALSE(p.rgba.empty()) << e.name;
         int worst = 0;
         size_t visible = 0;
         for (size_t i = 0; i < p.rgba.size(); i += 4) {
-            if (p.rgba[i + 3] < 16) continue;
+            if (p.rgba[i + 3] < 16)
+                continue;
             ++visible;
             worst = std::max({worst, std::abs(p.rgba[i] - p.rgba[i + 1]), std::abs(p.rgba[i + 1] - p.rgba[i + 2])});
         }
@@ -140,8 +144,8 @@ TEST(PictureFiles, TintedPicturesAreGrey) {
 // The backdrop layers are squares that the game turns; their opposite
 // edges meet, so the pattern has no seam where they wrap.
 TEST(PictureFiles, BackdropLayersTileSeamlessly) {
-    for (const char* name : {"Background Gas 1.png", "Background Gas 2.png", "Background Stars 1.png",
-                             "Background Stars 2.png"}) {
+    for (const char* name :
+         {"Background Gas 1.png", "Background Gas 2.png", "Background Stars 1.png", "Background Stars 2.png"}) {
         const DecodedPicture p = decodePicture(name);
         ASSERT_FALSE(p.rgba.empty()) << name;
         double wrapX = 0, stepX = 0, wrapY = 0, stepY = 0;
@@ -166,7 +170,8 @@ int stripesOnRow(const DecodedPicture& p, unsigned y) {
     for (unsigned x = 0; x < p.width; ++x) {
         const unsigned char* c = p.at(x, y);
         const bool stripe = c[3] > 200 && c[0] > 200 && c[1] > 170 && c[2] < 140;
-        if (stripe && !inside) ++runs;
+        if (stripe && !inside)
+            ++runs;
         inside = stripe;
     }
     return runs;

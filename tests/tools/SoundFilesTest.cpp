@@ -39,7 +39,8 @@ struct Pcm {
 Pcm decode(const std::string& path) {
     Pcm pcm;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return pcm;
+    if (!chunk)
+        return pcm;
     const int16_t* s = reinterpret_cast<const int16_t*>(chunk->abuf);
     pcm.samples.assign(s, s + chunk->alen / 2);
     Mix_FreeChunk(chunk);
@@ -53,7 +54,8 @@ double loudestWindowDb(const Pcm& pcm) {
     for (size_t i = 0; i < pcm.samples.size(); i += window / 2) {
         const size_t n = std::min(window, pcm.samples.size() - i);
         double sum = 0;
-        for (size_t k = 0; k < n; ++k) sum += static_cast<double>(pcm.samples[i + k]) * pcm.samples[i + k];
+        for (size_t k = 0; k < n; ++k)
+            sum += static_cast<double>(pcm.samples[i + k]) * pcm.samples[i + k];
         best = std::max(best, std::sqrt(sum / std::max<size_t>(n, 1)) / 32768.0);
     }
     return 20 * std::log10(std::max(best, 1e-9));
@@ -61,7 +63,8 @@ double loudestWindowDb(const Pcm& pcm) {
 
 double overallDb(const Pcm& pcm) {
     double sum = 0;
-    for (int16_t s : pcm.samples) sum += static_cast<double>(s) * s;
+    for (int16_t s : pcm.samples)
+        sum += static_cast<double>(s) * s;
     return 20 * std::log10(std::max(std::sqrt(sum / std::max<size_t>(pcm.samples.size(), 1)) / 32768.0, 1e-9));
 }
 
@@ -71,7 +74,8 @@ int vorbisChannels(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     const size_t at = bytes.find("\x01vorbis");
-    if (at == std::string::npos || at + 11 >= bytes.size()) return 0;
+    if (at == std::string::npos || at + 11 >= bytes.size())
+        return 0;
     return static_cast<unsigned char>(bytes[at + 11]);
 }
 

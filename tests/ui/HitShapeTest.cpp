@@ -7,7 +7,11 @@ TEST(HitShapeTest, BoxAndCornerCuts) {
     // A 100 × 50 box with the top-left corner cut from (20, 0) to (0, −20) and the lower right
     // cut from (100, −30) to (80, −50).
     const HitShape shape{100, -50, {{20, 0, 0, -20}}, {{100, -30, 80, -50}}};
-    struct Case { const char* what; float x, y; bool inside; };
+    struct Case {
+        const char* what;
+        float x, y;
+        bool inside;
+    };
     const Case cases[] = {
         {"middle", 50, -25, true},
         {"left of the box", -1, -25, false},

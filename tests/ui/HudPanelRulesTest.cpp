@@ -30,7 +30,9 @@ protected:
     Probe* add(int row, int k) {
         return panel.add(std::make_unique<Probe>(100 * row + k + 1, 10.0f * k, -10.0f * row), row);
     }
-    int move(int row, int k, MouseAction action = MouseAction::Move) { return panel.onMouse(10.0f * k + 5, -10.0f * row - 5, action); }
+    int move(int row, int k, MouseAction action = MouseAction::Move) {
+        return panel.onMouse(10.0f * k + 5, -10.0f * row - 5, action);
+    }
     int press(int row, int k) { return move(row, k, MouseAction::Press); }
     int away() { return panel.onMouse(-10000, -10000, MouseAction::Move); }
 
@@ -89,7 +91,12 @@ TEST_F(HudPanelRulesTest, RowPagesFollowRow1) {
     for (int row = 2; row <= 4; ++row)
         add(row, 0);
     panel.rowPagesFollowRow1 = true;
-    struct Step { const char* what; int row, k; MouseAction action; int shown; };
+    struct Step {
+        const char* what;
+        int row, k;
+        MouseAction action;
+        int shown;
+    };
     const Step steps[] = {
         {"pressing item 0 shows row 2", 1, 0, mouse::press, 0},
         {"hovering item 2 is enough to show row 4", 1, 2, mouse::move, 2},
@@ -102,7 +109,8 @@ TEST_F(HudPanelRulesTest, RowPagesFollowRow1) {
             move(s.row, s.k, s.action);
         EXPECT_EQ(panel.shownRowPage, s.shown) << s.what;
         for (int row = 2; row <= 4; ++row)
-            EXPECT_EQ(panel.rows[static_cast<std::size_t>(row)].enabled, row == s.shown + 2) << s.what << ", row " << row;
+            EXPECT_EQ(panel.rows[static_cast<std::size_t>(row)].enabled, row == s.shown + 2)
+                << s.what << ", row " << row;
     }
     panel.showRowPage(-1);
     panel.showRowPage(3);

@@ -2,8 +2,11 @@
 #include "platform/Log.h"
 #include "render/BitmapFont.h"
 #include "render/Coordinates.h"
-#include "support/FontFixture.h"
 #include "render/GraphicsResources.h"
+#include "support/FontFixture.h"
+#include "support/GlTestContext.h"
+#include "support/MouseActions.h"
+#include "support/TestEnvironment.h"
 #include "ui/HudButtonLargeLong.h"
 #include "ui/HudButtonLargeShort.h"
 #include "ui/HudButtonPageSelect.h"
@@ -17,9 +20,6 @@
 #include "ui/HudPanel.h"
 #include "ui/HudSlider.h"
 #include "ui/HudTextStatic.h"
-#include "support/GlTestContext.h"
-#include "support/MouseActions.h"
-#include "support/TestEnvironment.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -57,7 +57,13 @@ TEST_F(HudWidgetTest, ButtonShapesReportTheirIdInside) {
     HudButtonSmall small("AB", 201, "", 18, -2);
     HudButtonPageSelect page("1", 7, 0, 0);
     HudButtonLargeShort shortButton("AB", 1201, "", 0, 0, 1);
-    struct Case { const char* what; HudComponent* button; float x, y; MouseAction action; int id; };
+    struct Case {
+        const char* what;
+        HudComponent* button;
+        float x, y;
+        MouseAction action;
+        int id;
+    };
     const Case cases[] = {
         {"shape origin at (109, -209): dx 31, dy -6 is inside", &large, 140, -215, mouse::press, 101},
         {"dx 11, dy -6 lies left of the corner cut", &large, 120, -215, mouse::press, 0},
@@ -77,7 +83,13 @@ TEST_F(HudWidgetTest, ButtonShapesReportTheirIdInside) {
 
 TEST_F(HudWidgetTest, ButtonModesAndHilightPictures) {
     HudButtonLargeLong button("AB", 101, "", 100, -200);
-    struct Case { const char* what; int mode; bool hilighted; int id; std::uint32_t pixel; };
+    struct Case {
+        const char* what;
+        int mode;
+        bool hilighted;
+        int id;
+        std::uint32_t pixel;
+    };
     const Case cases[] = {
         {"normal", 1, false, 101, redPixel},
         {"hilighted", 1, true, 101, greenPixel},
@@ -106,7 +118,10 @@ TEST_F(HudWidgetTest, HilightAndPulseTintTheCaption) {
 
     button.pulsing = true;
     button.resetPulse();
-    struct Step { float dt; float weight; };
+    struct Step {
+        float dt;
+        float weight;
+    };
     const Step steps[] = {{0.25f, 0.5f}, {0.25f, 0.0f}, {0.25f, 0.5f}, {0.3f, 0.9f}};
     for (const Step& s : steps) {
         button.update(s.dt);
@@ -120,11 +135,15 @@ TEST_F(HudWidgetTest, HilightAndPulseTintTheCaption) {
 TEST_F(HudWidgetTest, SliderStepsAndPercentages) {
     HudSlider slider("", "AB", 1304, 0, 0);
     EXPECT_EQ(slider.percentageText(), "100%");
-    struct Case { float set; float value; const char* text; };
+    struct Case {
+        float set;
+        float value;
+        const char* text;
+    };
     const Case cases[] = {
-        {0.96f, 0.95f, "95%"}, {0.98f, 1.0f, "100%"}, {-3.0f, 0.0f, "0%"},
-        {0.337f, 0.35f, "35%"}, {0.025f, 0.05f, "5%"}, {1.7f, 1.0f, "100%"},
-        {NAN, 0.0f, "0%"}, {INFINITY, 1.0f, "100%"}, {-INFINITY, 0.0f, "0%"},
+        {0.96f, 0.95f, "95%"},  {0.98f, 1.0f, "100%"},    {-3.0f, 0.0f, "0%"},
+        {0.337f, 0.35f, "35%"}, {0.025f, 0.05f, "5%"},    {1.7f, 1.0f, "100%"},
+        {NAN, 0.0f, "0%"},      {INFINITY, 1.0f, "100%"}, {-INFINITY, 0.0f, "0%"},
     };
     for (const Case& c : cases) {
         slider.setValue(c.set);
@@ -137,7 +156,13 @@ TEST_F(HudWidgetTest, SliderFollowsAPressAndADragOnTheTrack) {
     HudSlider slider("", "AB", 1304, 100, -50);
     // Shape origin (109, -59); a knob centre at x maps to (x - 120) / 307.
     const float rowY = -59 - 13;
-    struct Step { const char* what; float x, y; MouseAction action; int id; const char* text; };
+    struct Step {
+        const char* what;
+        float x, y;
+        MouseAction action;
+        int id;
+        const char* text;
+    };
     const Step steps[] = {
         {"hovering changes nothing", 200, rowY, mouse::move, 1304, "100%"},
         {"a press at the left end gives 0", 110, rowY, mouse::press, 1304, "0%"},
@@ -171,10 +196,17 @@ TEST_F(HudWidgetTest, VolumeSlidersWriteTheAudioSettings) {
 TEST_F(HudWidgetTest, CheckboxTogglesOnEachPress) {
     HudCheckboxAndLabel box("AB", -100, 1304);
     // Shape origin (56 + 9, -100 - 23), 25 × 25.
-    struct Step { float x, y; MouseAction action; int id; bool ticked; };
+    struct Step {
+        float x, y;
+        MouseAction action;
+        int id;
+        bool ticked;
+    };
     const Step steps[] = {
+        // clang-format off
         {75, -133, mouse::press, 1304, true},  {75, -133, mouse::release, 1304, true}, {75, -133, mouse::move, 1304, true},
         {75, -133, mouse::press, 1304, false}, {95, -133, mouse::press, 0, false},   {75, -133, mouse::press, 1304, true},
+        // clang-format on
     };
     for (const Step& s : steps) {
         EXPECT_EQ(box.onMouse(s.x, s.y, s.action), s.id);
@@ -193,7 +225,12 @@ TEST_F(HudWidgetTest, LabelsShowEntriesValuesAndIcons) {
 
     // Plate red over (100..399, -100..-139), icon green at (110..129, -110..-129), tinted
     // with the blue scheme colour (green 0.78).
-    struct Case { const char* what; int index; int mode; std::uint32_t red, green; };
+    struct Case {
+        const char* what;
+        int index;
+        int mode;
+        std::uint32_t red, green;
+    };
     const Case cases[] = {
         {"icon 0", 0, 1, 0, 199},
         {"index -1: plate without icon", -1, 1, 255, 0},
@@ -242,8 +279,8 @@ TEST_F(HudWidgetTest, PanelQuantitiesAndTitlePage) {
     EXPECT_EQ(second->mode, HudComponent::Disabled);
 
     HudPanel plain(nullptr, HitShape{});
-    auto* text = plain.add(std::make_unique<HudTextStatic>(std::make_unique<ImageTextStatic>(37, "A", 10, -10,
-                                                                                             Color{1, 0, 0, 1})), 0);
+    auto* text = plain.add(
+        std::make_unique<HudTextStatic>(std::make_unique<ImageTextStatic>(37, "A", 10, -10, Color{1, 0, 0, 1})), 0);
     plain.add(std::make_unique<HudImage>("Coin.png", 0, 0, 50, -10, Color{1, 1, 1, 1}), 0);
     plain.x = coords::toGL(-200);
     plain.draw(1);

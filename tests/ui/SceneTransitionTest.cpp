@@ -10,14 +10,19 @@ using SceneTransitionTest = GlFixture;
 TEST_F(SceneTransitionTest, TheStandardOutSequenceFadesTheHudThenHoldsItHidden) {
     Scene scene("Test");
     scene.startTransitionOut(0);
-    struct Frame { float dt; float hud; float content; float backdrop; bool finished; };
+    struct Frame {
+        float dt;
+        float hud;
+        float content;
+        float backdrop;
+        bool finished;
+    };
     const Frame frames[] = {
         {0.0f, 1.0f, 1.0f, 1.0f, false},   // as started: the first step at t = 0
         {0.1f, 0.5f, 0.5f, 1.0f, false},   // half way through the 0.2 s fade
         {0.1f, 0.0f, 0.0f, 1.0f, false},   // exactly at its end: not yet past it
         {0.05f, 0.0f, 0.0f, 1.0f, false},  // the 0.1 s hidden step starts (time is not carried over)
-        {0.05f, 0.0f, 0.0f, 1.0f, false},
-        {0.06f, 1.0f, 1.0f, 1.0f, true},   // past it: finished, alphas back to 1
+        {0.05f, 0.0f, 0.0f, 1.0f, false}, {0.06f, 1.0f, 1.0f, 1.0f, true},  // past it: finished, alphas back to 1
     };
     int i = 0;
     for (const Frame& f : frames) {
@@ -33,13 +38,15 @@ TEST_F(SceneTransitionTest, TheStandardOutSequenceFadesTheHudThenHoldsItHidden) 
 }
 
 TEST_F(SceneTransitionTest, BlendModesDecideWhichAlphasFollowTheHud) {
-    struct Case { TransitionStep step; float t; float hud, backdrop, content; };
+    struct Case {
+        TransitionStep step;
+        float t;
+        float hud, backdrop, content;
+    };
     const Case cases[] = {
-        {steps::StepFadeToBlack, 0.5f, 0.0f, 0.5f, 0.5f},
-        {steps::StepBlackHold, 0.5f, 0.0f, 0.0f, 0.0f},
+        {steps::StepFadeToBlack, 0.5f, 0.0f, 0.5f, 0.5f},    {steps::StepBlackHold, 0.5f, 0.0f, 0.0f, 0.0f},
         {steps::StepContentFadeOut, 0.0f, 0.0f, 1.0f, 1.0f},  // mode 2 hides the HUD from the start
-        {steps::StepContentFadeOut, 0.5f, 0.0f, 1.0f, 0.5f},
-        {steps::StepHudFadeInSlow, 0.5f, 0.5f, 1.0f, 1.0f},
+        {steps::StepContentFadeOut, 0.5f, 0.0f, 1.0f, 0.5f}, {steps::StepHudFadeInSlow, 0.5f, 0.5f, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         TransitionStep step = c.step;

@@ -1,7 +1,7 @@
+#include "ui/SceneWithTopHud.h"
 #include "support/GlFixture.h"
 #include "ui/HudLabelSmall.h"
 #include "ui/HudLabelSmallWithQty.h"
-#include "ui/SceneWithTopHud.h"
 
 #include <gtest/gtest.h>
 

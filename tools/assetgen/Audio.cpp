@@ -51,7 +51,8 @@ double noise(Rng& rng) { return rng.range(-1, 1); }
 double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 void add(StereoBuffer& b, size_t i, double v, double pan) {
-    if (i >= b.frames()) return;
+    if (i >= b.frames())
+        return;
     // Equal-power pan, -1 left .. +1 right.
     const double a = (pan + 1) * M_PI / 4;
     b.left[i] += static_cast<float>(v * std::cos(a));
@@ -90,7 +91,8 @@ StereoBuffer laser(double seconds, double fromHz, double toHz, double pulses, do
         p2 += kTwoPi * f * 1.007 * kDt;
         const double tone = std::sin(p1) + 0.45 * std::sin(2 * p1 + 0.3) + 0.25 * std::sin(3 * p2);
         double env = std::exp(-u * 6) * std::min(1.0, t * 400);
-        if (pulses > 1) env *= 0.55 + 0.45 * std::cos(kTwoPi * pulses * u);
+        if (pulses > 1)
+            env *= 0.55 + 0.45 * std::cos(kTwoPi * pulses * u);
         const double crack = noise(rng) * std::exp(-t * 120) * 0.5;
         add(b, i, tone * env * 0.5 + crack, -spread);
         add(b, i, tone * env * 0.5 + crack, spread);
@@ -133,7 +135,8 @@ StereoBuffer warp(double seconds, bool in) {
         fl.step(noise(rng), cutoff, 6);
         fr.step(noise(rng), cutoff * 1.05, 6);
         phase += kTwoPi * (80 + 900 * uc * uc) * kDt;
-        double env = in ? std::sin(M_PI * std::min(1.0, t / 1.5) * 0.5) : std::sin(M_PI * std::min(1.0, (seconds - t) / 1.5) * 0.5);
+        double env = in ? std::sin(M_PI * std::min(1.0, t / 1.5) * 0.5)
+                        : std::sin(M_PI * std::min(1.0, (seconds - t) / 1.5) * 0.5);
         env = std::max(0.0, env) * (0.4 + 0.6 * uc);
         const double burstT = in ? t - 1.45 : t - 0.0;
         const double burst = burstT >= 0 ? std::exp(-burstT * 12) * noise(rng) * 0.9 : 0;
@@ -211,8 +214,10 @@ void reverb(StereoBuffer& b, double mix) {
         std::vector<std::vector<float>> comb(4), pass(2);
         std::vector<size_t> ci(4, 0), pi(2, 0);
         std::vector<float> lp(4, 0.f);
-        for (int k = 0; k < 4; ++k) comb[k].assign(combs[side][k] / 2, 0.f);
-        for (int k = 0; k < 2; ++k) pass[k].assign(passes[side][k] / 2, 0.f);
+        for (int k = 0; k < 4; ++k)
+            comb[k].assign(combs[side][k] / 2, 0.f);
+        for (int k = 0; k < 2; ++k)
+            pass[k].assign(passes[side][k] / 2, 0.f);
         for (size_t i = 0; i < x.size(); ++i) {
             const float in = x[i] * 0.015f;
             float out = 0;
@@ -254,7 +259,8 @@ void padNote(StereoBuffer& b, double start, double dur, double note, double amp,
     for (size_t k = 0; k < n; ++k) {
         const double t = k * kDt;
         double env = std::min(1.0, t / 0.6);
-        if (t > dur) env *= std::max(0.0, 1 - (t - dur) / 0.8);
+        if (t > dur)
+            env *= std::max(0.0, 1 - (t - dur) / 0.8);
         double sl = 0, sr = 0;
         for (int v = 0; v < 3; ++v) {
             ph[v] += f * det[v] * kDt;
@@ -286,7 +292,8 @@ void pluckNote(StereoBuffer& b, double start, double note, double amp, double pa
     const double f = midiHz(note);
     const size_t period = std::max<size_t>(2, static_cast<size_t>(kSampleRate / f));
     std::vector<double> line(period);
-    for (double& x : line) x = noise(rng);
+    for (double& x : line)
+        x = noise(rng);
     const size_t s0 = static_cast<size_t>(start * kSampleRate), n = static_cast<size_t>(seconds * kSampleRate);
     size_t p = 0;
     for (size_t k = 0; k < n; ++k) {
@@ -349,8 +356,10 @@ void fadeEnds(StereoBuffer& b, double inSeconds, double outSeconds) {
     const size_t fi = static_cast<size_t>(inSeconds * kSampleRate), fo = static_cast<size_t>(outSeconds * kSampleRate);
     for (size_t i = 0; i < b.frames(); ++i) {
         double g = 1;
-        if (i < fi) g = static_cast<double>(i) / fi;
-        if (i + fo > b.frames()) g = std::min(g, static_cast<double>(b.frames() - i) / fo);
+        if (i < fi)
+            g = static_cast<double>(i) / fi;
+        if (i + fo > b.frames())
+            g = std::min(g, static_cast<double>(b.frames() - i) / fo);
         b.left[i] *= static_cast<float>(g);
         b.right[i] *= static_cast<float>(g);
     }
@@ -368,17 +377,20 @@ StereoBuffer trackDrift() {
         const auto& ch = s.chords[i % 4];
         const double t0 = i * bar;
         const bool mid = i >= 12 && i < 40;
-        for (int n : ch) padNote(b, t0, bar, n, 0.05, mid ? 900 : 500, rng);
+        for (int n : ch)
+            padNote(b, t0, bar, n, 0.05, mid ? 900 : 500, rng);
         bassNote(b, t0, bar * 0.9, ch[0] - 12, i >= 4 ? 0.16 : 0.0, 0.1);
         if (i >= 4 && i < 44)
             for (int k = 0; k < 8; ++k)
                 bellNote(b, t0 + k * beat / 2, ch[arp[k]] + 12, 0.05 + (k == 0 ? 0.03 : 0), k % 2 ? 0.45 : -0.45);
         if (mid)
-            for (int k = 0; k < 4; k += 2) kick(b, t0 + k * beat, 0.35);
+            for (int k = 0; k < 4; k += 2)
+                kick(b, t0 + k * beat, 0.35);
         if (i >= 20 && i < 36 && i % 2 == 0) {
             // A slow melody over the middle section.
             const int mel[4] = {ch[3] + 12, ch[2] + 12, ch[3] + 14, ch[1] + 12};
-            for (int k = 0; k < 4; ++k) bellNote(b, t0 + k * beat * 2, mel[k], 0.07, 0, 4.0);
+            for (int k = 0; k < 4; ++k)
+                bellNote(b, t0 + k * beat * 2, mel[k], 0.07, 0, 4.0);
         }
     }
     reverb(b, 0.45);
@@ -399,21 +411,25 @@ StereoBuffer trackPursuit() {
         const double t0 = i * bar;
         const bool drums = i >= 8 && !(i >= 40 && i < 48) && i < 68;
         const bool full = i >= 16 && i < 64 && !(i >= 40 && i < 48);
-        for (int n : ch) padNote(b, t0, bar, n, 0.03, full ? 1400 : 700, rng);
+        for (int n : ch)
+            padNote(b, t0, bar, n, 0.03, full ? 1400 : 700, rng);
         if (i >= 4)
             for (int k = 0; k < 8; ++k)
                 bassNote(b, t0 + k * beat / 2, beat / 2 * 0.8, ch[0] - 24 + (k == 7 ? 12 : 0), 0.2, 0.6);
         if (drums) {
-            for (int k = 0; k < 4; ++k) kick(b, t0 + k * beat, 0.5);
+            for (int k = 0; k < 4; ++k)
+                kick(b, t0 + k * beat, 0.5);
             snare(b, t0 + beat, 0.35, rng);
             snare(b, t0 + 3 * beat, 0.35, rng);
-            for (int k = 0; k < 8; ++k) hat(b, t0 + k * beat / 2, k % 2 ? 0.12 : 0.2, 0.3, rng);
+            for (int k = 0; k < 8; ++k)
+                hat(b, t0 + k * beat / 2, k % 2 ? 0.12 : 0.2, 0.3, rng);
         }
         if (full) {
             const int shift = (i / 8) % 2 ? 12 : 0;
             for (int k = 0; k < 16; ++k) {
                 const int d = lead[(k + i * 3) % 16];
-                if (d < 0) continue;
+                if (d < 0)
+                    continue;
                 const int note = (d < 3 ? ch[d] : ch[0] + 12) + 12 + shift;
                 pluckNote(b, t0 + k * beat / 4, note, 0.22, k % 2 ? 0.3 : -0.3, 0.6, rng);
             }
@@ -434,7 +450,8 @@ StereoBuffer trackNebula() {
     for (int i = 0; i < s.bars; ++i) {
         const auto& ch = s.chords[i % 4];
         const double t0 = i * bar;
-        for (int n : ch) padNote(b, t0, bar, n + 12, 0.03, 600 + 400 * std::sin(i * 0.3), rng);
+        for (int n : ch)
+            padNote(b, t0, bar, n + 12, 0.03, 600 + 400 * std::sin(i * 0.3), rng);
         padNote(b, t0, bar, ch[0] - 12, 0.05, 200, rng);
         const bool arps = i >= 6 && i < 54;
         if (arps)
@@ -445,11 +462,13 @@ StereoBuffer trackNebula() {
         if (i >= 14 && i < 50) {
             kick(b, t0, 0.4);
             kick(b, t0 + 2.5 * beat, 0.3);
-            for (int k = 0; k < 4; ++k) hat(b, t0 + (k + 0.5) * beat, 0.1, -0.4, rng);
+            for (int k = 0; k < 4; ++k)
+                hat(b, t0 + (k + 0.5) * beat, 0.1, -0.4, rng);
         }
         if (i >= 22 && i < 46 && i % 4 < 2) {
             const int mel[3] = {ch[2] + 12, ch[3] + 12, ch[1] + 12};
-            for (int k = 0; k < 3; ++k) bellNote(b, t0 + (k * 1.5) * beat, mel[k], 0.06, 0.2, 3.0);
+            for (int k = 0; k < 3; ++k)
+                bellNote(b, t0 + (k * 1.5) * beat, mel[k], 0.06, 0.2, 3.0);
         }
     }
     reverb(b, 0.4);
@@ -459,7 +478,8 @@ StereoBuffer trackNebula() {
 
 double rms(const float* l, const float* r, size_t n) {
     double sum = 0;
-    for (size_t i = 0; i < n; ++i) sum += 0.5 * (l[i] * l[i] + r[i] * r[i]);
+    for (size_t i = 0; i < n; ++i)
+        sum += 0.5 * (l[i] * l[i] + r[i] * r[i]);
     return n ? std::sqrt(sum / n) : 0;
 }
 
@@ -482,16 +502,26 @@ void scaleAndLimit(StereoBuffer& b, double gain, double ceilingDb) {
 }  // namespace
 
 StereoBuffer synthesizeEffect(const std::string& name, double seconds) {
-    if (name == "Button Click.ogg") return buttonClick(seconds);
-    if (name == "Laser Group 1.ogg") return laser(seconds, 2200, 500, 1, 0.15, 11);
-    if (name == "Laser Group 2.ogg") return laser(seconds, 1300, 260, 3, 0.35, 12);
-    if (name == "Laser Group 1 Shield Hit.ogg") return shieldHit(seconds, 880, 2200, 13);
-    if (name == "Laser Group 2 Shield Hit.ogg") return shieldHit(seconds, 620, 1300, 14);
-    if (name == "Warp In.ogg") return warp(seconds, true);
-    if (name == "Warp Out.ogg") return warp(seconds, false);
-    if (name == "Explosion.ogg") return explosion(seconds);
-    if (name == "Energy Orb.ogg") return energyOrb(seconds);
-    if (name == "Ability Activate.ogg") return abilityActivate(seconds);
+    if (name == "Button Click.ogg")
+        return buttonClick(seconds);
+    if (name == "Laser Group 1.ogg")
+        return laser(seconds, 2200, 500, 1, 0.15, 11);
+    if (name == "Laser Group 2.ogg")
+        return laser(seconds, 1300, 260, 3, 0.35, 12);
+    if (name == "Laser Group 1 Shield Hit.ogg")
+        return shieldHit(seconds, 880, 2200, 13);
+    if (name == "Laser Group 2 Shield Hit.ogg")
+        return shieldHit(seconds, 620, 1300, 14);
+    if (name == "Warp In.ogg")
+        return warp(seconds, true);
+    if (name == "Warp Out.ogg")
+        return warp(seconds, false);
+    if (name == "Explosion.ogg")
+        return explosion(seconds);
+    if (name == "Energy Orb.ogg")
+        return energyOrb(seconds);
+    if (name == "Ability Activate.ogg")
+        return abilityActivate(seconds);
     throw std::runtime_error("no synthesizer for " + name);
 }
 
@@ -509,24 +539,29 @@ void normaliseShortTerm(StereoBuffer& b, double rmsDb, double ceilingDb) {
     for (size_t i = 0; i + window <= b.frames() || i == 0; i += window / 2) {
         const size_t n = std::min(window, b.frames() - i);
         loudest = std::max(loudest, rms(&b.left[i], &b.right[i], n));
-        if (i + window > b.frames()) break;
+        if (i + window > b.frames())
+            break;
     }
-    if (loudest <= 0) return;
+    if (loudest <= 0)
+        return;
     scaleAndLimit(b, std::pow(10.0, rmsDb / 20) / loudest, ceilingDb);
 }
 
 void normaliseOverall(StereoBuffer& b, double rmsDb, double ceilingDb) {
     const double level = rms(b.left.data(), b.right.data(), b.frames());
-    if (level <= 0) return;
+    if (level <= 0)
+        return;
     scaleAndLimit(b, std::pow(10.0, rmsDb / 20) / level, ceilingDb);
 }
 
 void writeOggVorbis(const StereoBuffer& buffer, const std::string& path, float quality, int serial) {
     FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw std::runtime_error("could not write " + path);
+    if (!file)
+        throw std::runtime_error("could not write " + path);
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 2, kSampleRate, quality) != 0) throw std::runtime_error("vorbis setup failed");
+    if (vorbis_encode_init_vbr(&vi, 2, kSampleRate, quality) != 0)
+        throw std::runtime_error("vorbis setup failed");
     vorbis_comment vc;
     vorbis_comment_init(&vc);
     vorbis_dsp_state vd;
@@ -570,7 +605,8 @@ void writeOggVorbis(const StereoBuffer& buffer, const std::string& path, float q
                 while (!eos && ogg_stream_pageout(&os, &og) != 0) {
                     std::fwrite(og.header, 1, og.header_len, file);
                     std::fwrite(og.body, 1, og.body_len, file);
-                    if (ogg_page_eos(&og)) eos = true;
+                    if (ogg_page_eos(&og))
+                        eos = true;
                 }
             }
         }
@@ -580,5 +616,6 @@ void writeOggVorbis(const StereoBuffer& buffer, const std::string& path, float q
     vorbis_dsp_clear(&vd);
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
-    if (std::fclose(file) != 0) throw std::runtime_error("could not finish " + path);
+    if (std::fclose(file) != 0)
+        throw std::runtime_error("could not finish " + path);
 }

@@ -38,7 +38,8 @@ void writeDesktopIcons(const std::string& dir, const std::vector<int>& sizes) {
     if (!picture || painter == painters().end())
         throw std::runtime_error(std::string("no painter for ") + kWindowIconPicture);
     for (int size : sizes) {
-        if (size <= 0) throw std::runtime_error("icon size must be positive: " + std::to_string(size));
+        if (size <= 0)
+            throw std::runtime_error("icon size must be positive: " + std::to_string(size));
         const std::string square = std::to_string(size) + "x" + std::to_string(size);
         const fs::path folder = fs::path(dir) / "hicolor" / square / "apps";
         fs::create_directories(folder);

@@ -31,7 +31,8 @@ void setColour(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g,
 
 PeriodicNoise::PeriodicNoise(int p, uint64_t seed) : period(p), values(static_cast<size_t>(p) * p) {
     Rng rng(seed);
-    for (double& v : values) v = rng.uniform();
+    for (double& v : values)
+        v = rng.uniform();
 }
 
 double PeriodicNoise::at(double x, double y) const {
@@ -99,7 +100,8 @@ void glowStroke(cairo_t* cr, const Rgba& colour, double coreWidth, double glowWi
 void radialGlow(cairo_t* cr, double cx, double cy, double radius, const Rgba& c, double innerFraction) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
     cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
-    if (innerFraction > 0) cairo_pattern_add_color_stop_rgba(p, innerFraction, c.r, c.g, c.b, c.a);
+    if (innerFraction > 0)
+        cairo_pattern_add_color_stop_rgba(p, innerFraction, c.r, c.g, c.b, c.a);
     cairo_pattern_add_color_stop_rgba(p, innerFraction + (1 - innerFraction) * 0.45, c.r, c.g, c.b, c.a * 0.35);
     cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
     cairo_save(cr);
@@ -124,11 +126,13 @@ struct ThreadFonts {
     FT_Face faces[2] = {nullptr, nullptr};
     cairo_font_face_t* cairoFaces[2] = {nullptr, nullptr};
     ThreadFonts() {
-        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType did not start");
+        if (FT_Init_FreeType(&library) != 0)
+            throw std::runtime_error("FreeType did not start");
     }
     ~ThreadFonts() {
         for (int i = 0; i < 2; ++i) {
-            if (cairoFaces[i]) cairo_font_face_destroy(cairoFaces[i]);
+            if (cairoFaces[i])
+                cairo_font_face_destroy(cairoFaces[i]);
         }
         // The faces stay with the process: cairo may still hold cached scaled
         // fonts that refer to them until it is reset.
@@ -200,12 +204,15 @@ cairo_surface_t* renderPicture(const std::string& name) {
     {
         std::lock_guard<std::mutex> lock(cacheMutex);
         auto it = cache.find(name);
-        if (it != cache.end()) return cairo_surface_reference(it->second);
+        if (it != cache.end())
+            return cairo_surface_reference(it->second);
     }
     const AssetEntry* entry = findPicture(name);
-    if (!entry) throw std::runtime_error("no picture named " + name);
+    if (!entry)
+        throw std::runtime_error("no picture named " + name);
     auto painter = painters().find(name);
-    if (painter == painters().end()) throw std::runtime_error("no painter for " + name);
+    if (painter == painters().end())
+        throw std::runtime_error("no painter for " + name);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry->width, entry->height);
     cairo_t* cr = cairo_create(s);
     painter->second(cr, entry->width, entry->height);

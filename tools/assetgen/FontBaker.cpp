@@ -20,8 +20,8 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -34,18 +34,19 @@ const int kFirst = 32, kLast = 126;
 
 struct BakedGlyph {
     int id;
-    int bw = 0, bh = 0;        // bitmap size
-    int left = 0, top = 0;     // bearings
-    int advance = 0;           // pixels
+    int bw = 0, bh = 0;     // bitmap size
+    int left = 0, top = 0;  // bearings
+    int advance = 0;        // pixels
     std::vector<unsigned char> alpha;
-    int x = 0, y = 0;          // place of the padded box in the page
+    int x = 0, y = 0;  // place of the padded box in the page
 };
 
 }  // namespace
 
 void bakeFont(const FontEntry& font, const std::string& imagesDir, const std::string& fontsDir) {
     FT_Library lib;
-    if (FT_Init_FreeType(&lib) != 0) throw std::runtime_error("FreeType did not start");
+    if (FT_Init_FreeType(&lib) != 0)
+        throw std::runtime_error("FreeType did not start");
     FT_Face face;
     // Titles and captions use the bold cut; the small size, used for body
     // text, the regular one.
@@ -74,7 +75,8 @@ void bakeFont(const FontEntry& font, const std::string& imagesDir, const std::st
         b.advance = static_cast<int>((g->advance.x + 32) >> 6);
         b.alpha.resize(static_cast<size_t>(b.bw) * b.bh);
         for (int y = 0; y < b.bh; ++y)
-            for (int x = 0; x < b.bw; ++x) b.alpha[y * b.bw + x] = g->bitmap.buffer[y * g->bitmap.pitch + x];
+            for (int x = 0; x < b.bw; ++x)
+                b.alpha[y * b.bw + x] = g->bitmap.buffer[y * g->bitmap.pitch + x];
         glyphs.push_back(std::move(b));
     }
 
@@ -104,7 +106,8 @@ void bakeFont(const FontEntry& font, const std::string& imagesDir, const std::st
     for (const BakedGlyph& b : glyphs) {
         const int w = b.bw + 2 * kPad, h = b.bh + 2 * kPad;
         auto glyphAt = [&b](int gx, int gy) -> double {
-            if (gx < 0 || gy < 0 || gx >= b.bw || gy >= b.bh) return 0;
+            if (gx < 0 || gy < 0 || gx >= b.bw || gy >= b.bh)
+                return 0;
             return b.alpha[gy * b.bw + gx] / 255.0;
         };
         for (int py = 0; py < h; ++py)
@@ -115,7 +118,8 @@ void bakeFont(const FontEntry& font, const std::string& imagesDir, const std::st
                 for (int dy = -kPad; dy <= kPad; ++dy)
                     for (int dx = -kPad; dx <= kPad; ++dx) {
                         const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-                        if (d > kPad + 0.5) continue;
+                        if (d > kPad + 0.5)
+                            continue;
                         rim = std::max(rim, glyphAt(gx + dx, gy + dy) * (d <= 1.0 ? 1.0 : 0.55));
                     }
                 rim *= 0.7;
@@ -135,8 +139,8 @@ void bakeFont(const FontEntry& font, const std::string& imagesDir, const std::st
 
     std::ostringstream out;
     out << "info face=\"Brindlewick 0.17\" size=" << font.size << " bold=" << (style == FontStyle::Bold ? 1 : 0)
-        << " italic=0 charset=\"\" unicode=0 stretchH=100 smooth=1 aa=1 padding=" << kPad << "," << kPad << ","
-        << kPad << "," << kPad << " spacing=1,1\n";
+        << " italic=0 charset=\"\" unicode=0 stretchH=100 smooth=1 aa=1 padding=" << kPad << "," << kPad << "," << kPad
+        << "," << kPad << " spacing=1,1\n";
     out << "common lineHeight=" << font.size << " base=" << base << " scaleW=" << font.pageWidth
         << " scaleH=" << font.pageHeight << " pages=1 packed=0\n";
     out << "page id=0 file=\"" << font.pngName << "\"\n";
@@ -155,7 +159,8 @@ void bakeFont(const FontEntry& font, const std::string& imagesDir, const std::st
     const std::string fntPath = fontsDir + "/" + font.fntName;
     std::ofstream file(fntPath, std::ios::binary);
     file << out.str();
-    if (!file) throw std::runtime_error("could not write " + fntPath);
+    if (!file)
+        throw std::runtime_error("could not write " + fntPath);
 
     FT_Done_Face(face);
     FT_Done_FreeType(lib);

@@ -17,7 +17,8 @@ void shadedDisc(cairo_t* cr, double cx, double cy, double r, double dx, double d
                 const Rgba& light, const Rgba& dark, double outerRadius = 0) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx + dx, cy + dy, lightRadius, cx, cy, outerRadius > 0 ? outerRadius : r);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(cx + dx, cy + dy, lightRadius, cx, cy, outerRadius > 0 ? outerRadius : r);
     cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, 1);
     cairo_pattern_add_color_stop_rgba(g, 1, dark.r, dark.g, dark.b, 1);
     cairo_set_source(cr, g);
@@ -70,9 +71,12 @@ void paintShip(cairo_t* cr, int stripes) {
     // Panel lines.
     cairo_set_line_width(cr, 0.9);
     setColour(cr, Rgba{0.08, 0.1, 0.14, 0.6});
-    cairo_move_to(cr, 16, 10); cairo_line_to(cr, 30, 23.5);
-    cairo_move_to(cr, 16, 54); cairo_line_to(cr, 30, 40.5);
-    cairo_move_to(cr, 10, 32); cairo_line_to(cr, 34, 32);
+    cairo_move_to(cr, 16, 10);
+    cairo_line_to(cr, 30, 23.5);
+    cairo_move_to(cr, 16, 54);
+    cairo_line_to(cr, 30, 40.5);
+    cairo_move_to(cr, 10, 32);
+    cairo_line_to(cr, 34, 32);
     cairo_stroke(cr);
     // Stripes across both wings, behind the canopy.
     for (int i = 0; i < stripes; ++i) {
@@ -124,8 +128,8 @@ void paintTurret(cairo_t* cr, int stripes) {
         setColour(cr, Rgba{0.2, 0.18, 0.2, 1});
         cairo_fill(cr);
     }
-    shadedDisc(cr, cx, cy, 14, -4, -5, 1,
-               Rgba{kEnemyLight.r + 0.2, kEnemyLight.g + 0.2, kEnemyLight.b + 0.2, 1}, kEnemyDark);
+    shadedDisc(cr, cx, cy, 14, -4, -5, 1, Rgba{kEnemyLight.r + 0.2, kEnemyLight.g + 0.2, kEnemyLight.b + 0.2, 1},
+               kEnemyDark);
     cairo_fill_preserve(cr);
     outline(cr, Rgba{0.06, 0.04, 0.05, 1}, 1.2);
     for (int i = 0; i < stripes; ++i) {
@@ -511,7 +515,8 @@ void paintBolt(cairo_t* cr, int w, int h, const Rgba& colour, bool jagged) {
         cairo_move_to(cr, 4, cy);
         const double xs[] = {14, 24, 34, 44, 56, 72};
         const double ys[] = {-8, 6, -7, 5, -4, 0};
-        for (int i = 0; i < 6; ++i) cairo_line_to(cr, xs[i], cy + ys[i]);
+        for (int i = 0; i < 6; ++i)
+            cairo_line_to(cr, xs[i], cy + ys[i]);
         glowStroke(cr, colour.mix(kWhite, 0.6), 2.5, 10, 0.55);
         cairo_new_path(cr);
         orb(cr, 9, cy, 9, colour);
@@ -735,9 +740,7 @@ void addCombatPainters(PainterTable& t) {
     t["Energy Orb Red with Tail.png"] = [red](cairo_t* cr, int w, int h) { paintTailOrb(cr, w, h, red, 11); };
     t["Purple Energy Bolt.png"] = [purple](cairo_t* cr, int w, int h) { paintBolt(cr, w, h, purple, false); };
     t["EMP Bolt.png"] = [cyan](cairo_t* cr, int w, int h) { paintBolt(cr, w, h, cyan, true); };
-    t["Mine Explosive.png"] = [](cairo_t* cr, int w, int h) {
-        paintMine(cr, w, h, Rgba{1.0, 0.25, 0.15, 1}, false);
-    };
+    t["Mine Explosive.png"] = [](cairo_t* cr, int w, int h) { paintMine(cr, w, h, Rgba{1.0, 0.25, 0.15, 1}, false); };
     t["EMP Mine.png"] = [cyan](cairo_t* cr, int w, int h) { paintMine(cr, w, h, cyan, true); };
     t["Blue Spiral.png"] = [blue](cairo_t* cr, int w, int h) { paintSpiral(cr, w, h, blue, 3, 4.0); };
     t["EMP Front.png"] = [cyan](cairo_t* cr, int w, int h) { paintElectricRing(cr, w, h, cyan); };

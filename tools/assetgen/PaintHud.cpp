@@ -19,7 +19,8 @@ namespace {
 std::vector<Pt> shapeOutline(const std::vector<Pt>& shapePoints, double margin) {
     std::vector<Pt> out;
     out.reserve(shapePoints.size());
-    for (const Pt& p : shapePoints) out.push_back({p.x + margin, -p.y + margin});
+    for (const Pt& p : shapePoints)
+        out.push_back({p.x + margin, -p.y + margin});
     return out;
 }
 
@@ -68,8 +69,8 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& c
 // left (shape x 0..79) and a caption bar to the right whose lower edge steps
 // in, as the hit shape's segments describe.
 std::vector<Pt> largeButtonShape(double width, double stepOuter, double stepInner) {
-    return {{28, 0}, {79, 0}, {79, -3}, {width, -3}, {width, -41}, {stepOuter, -41}, {stepInner, -58},
-            {76, -58}, {64, -65}, {0, -65}, {0, -17}};
+    return {{28, 0},          {79, 0},   {79, -3},  {width, -3}, {width, -41}, {stepOuter, -41},
+            {stepInner, -58}, {76, -58}, {64, -65}, {0, -65},    {0, -17}};
 }
 
 void paintLargeButton(cairo_t* cr, double width, double stepOuter, double stepInner, const ButtonLook& look) {
@@ -84,8 +85,10 @@ void paintLargeButton(cairo_t* cr, double width, double stepOuter, double stepIn
 
 void paintSmallButton(cairo_t* cr, const ButtonLook& look) {
     const double m = 7;
+    // clang-format off
     const std::vector<Pt> shape = {{21, 0},   {56, 0},  {56, -3},  {254, -3}, {254, -30}, {220, -30},
                                    {208, -42}, {53, -42}, {45, -47}, {0, -47},  {0, -13}};
+    // clang-format on
     paintPlate(cr, shapeOutline(shape, m), look, 61);
     const Rgba edge = schemeEdge(look.scheme);
     line(cr, 56 + m + 0.5, 3 + m + 3, 56 + m + 0.5, 42 + m - 3, edge.withAlpha(look.hilighted ? 0.8 : 0.45), 1);
@@ -126,7 +129,8 @@ void paintLabelPlate(cairo_t* cr, int w, int h, int scheme, bool hilighted, std:
     cairo_fill_preserve(cr);
     glowStroke(cr, edge.withAlpha(hilighted ? 0.95 : 0.6), 1.0, hilighted ? 11 : 7, hilighted ? 0.5 : 0.25);
     cairo_new_path(cr);
-    for (double x : dividers) line(cr, x + 0.5, y0 + 6, x + 0.5, y1 - 6, edge.withAlpha(0.4), 1);
+    for (double x : dividers)
+        line(cr, x + 0.5, y0 + 6, x + 0.5, y1 - 6, edge.withAlpha(0.4), 1);
 }
 
 // Sliced frame of a HUD panel. `header` is the y of the line under the
@@ -136,7 +140,7 @@ struct FrameStyle {
     double header = 0;
     double chamfer = 26;
     double inset = 6;
-    double accent = 22;  // length of the bright corner brackets
+    double accent = 22;     // length of the bright corner brackets
     double fillAlpha = -1;  // the face's opacity; below 0 the scheme's own
 };
 
@@ -213,8 +217,13 @@ Painter frame(FrameStyle s) {
 void paintTopStrip(cairo_t* cr, int w, int) {
     const Rgba edge = schemeEdge(2);
     const double bottom = 62;
-    std::vector<Pt> outline = {{0, 0}, {static_cast<double>(w), 0}, {static_cast<double>(w), bottom},
-                               {372, bottom}, {362, bottom + 6}, {316, bottom + 6}, {306, bottom},
+    std::vector<Pt> outline = {{0, 0},
+                               {static_cast<double>(w), 0},
+                               {static_cast<double>(w), bottom},
+                               {372, bottom},
+                               {362, bottom + 6},
+                               {316, bottom + 6},
+                               {306, bottom},
                                {0, bottom}};
     polygonPath(cr, outline);
     setColour(cr, Rgba{0.02, 0.045, 0.09, 0.82});
@@ -271,7 +280,8 @@ void paintSliderPull(cairo_t* cr, int w, int h, bool hilighted) {
     setColour(cr, kWhite.withAlpha(hilighted ? 1.0 : 0.6));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    for (int i = -1; i <= 1; ++i) line(cr, 5, h / 2.0 + i * 5, w - 5, h / 2.0 + i * 5, Rgba{0, 0, 0, 0.45}, 1.2);
+    for (int i = -1; i <= 1; ++i)
+        line(cr, 5, h / 2.0 + i * 5, w - 5, h / 2.0 + i * 5, Rgba{0, 0, 0, 0.45}, 1.2);
 }
 
 void paintCheckbox(cairo_t* cr, bool hilighted) {
@@ -354,7 +364,7 @@ void addHudPainters(PainterTable& t) {
         const char* schemeNames[] = {"Red", "Green", "Blue"};
         for (int scheme = 0; scheme < 3; ++scheme)
             t["Button Large Short " + state + " " + schemeNames[scheme] + ".png"] = [hi, scheme](cairo_t* cr, int,
-                                                                                                   int) {
+                                                                                                 int) {
                 paintLargeButton(cr, 283, 234, 218, {scheme, hi});
             };
         t["Button Map Select " + state + ".png"] = [hi](cairo_t* cr, int, int) { paintMapSelectButton(cr, {2, hi}); };
@@ -376,8 +386,10 @@ void addHudPainters(PainterTable& t) {
     for (int scheme = 0; scheme < 3; ++scheme) {
         t[std::string("Label Large Long Not Hilighted") + suffix[scheme] + ".png"] =
             [scheme](cairo_t* cr, int w, int h) { paintLabelPlate(cr, w, h, scheme, false, {83}); };
-        t[std::string("Label Large Long Style 2 Not Hilighted") + suffix[scheme] + ".png"] =
-            [scheme](cairo_t* cr, int w, int h) { paintLabelPlate(cr, w, h, scheme, false, {83, 377}); };
+        t[std::string("Label Large Long Style 2 Not Hilighted") + suffix[scheme] + ".png"] = [scheme](cairo_t* cr,
+                                                                                                      int w, int h) {
+            paintLabelPlate(cr, w, h, scheme, false, {83, 377});
+        };
     }
     t["Label Small Not Hilighted.png"] = [](cairo_t* cr, int w, int h) { paintLabelPlate(cr, w, h, 2, false, {52}); };
     t["Label Small Style 2 Not Hilighted.png"] = [](cairo_t* cr, int w, int h) {

@@ -60,15 +60,15 @@ void drawTinted(cairo_t* cr, const std::string& name, double cx, double cy, doub
 }
 
 // Draws a sliced picture: source cuts to target cuts, each cell stretched.
-void drawSliced(cairo_t* cr, const std::string& name, const std::vector<double>& srcX,
-                const std::vector<double>& dstX, const std::vector<double>& srcY, const std::vector<double>& dstY,
-                double rx, double ry) {
+void drawSliced(cairo_t* cr, const std::string& name, const std::vector<double>& srcX, const std::vector<double>& dstX,
+                const std::vector<double>& srcY, const std::vector<double>& dstY, double rx, double ry) {
     cairo_surface_t* s = renderPicture(name);
     for (size_t i = 0; i + 1 < srcX.size(); ++i)
         for (size_t j = 0; j + 1 < srcY.size(); ++j) {
             const double sw = srcX[i + 1] - srcX[i], sh = srcY[j + 1] - srcY[j];
             const double dw = dstX[i + 1] - dstX[i], dh = dstY[j + 1] - dstY[j];
-            if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+            if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0)
+                continue;
             cairo_save(cr);
             cairo_rectangle(cr, sx(rx + dstX[i]), sy(ry - dstY[j]), dw * kShot, dh * kShot);
             cairo_clip(cr);
@@ -120,12 +120,12 @@ void smallLabel(cairo_t* cr, const std::string& plate, const std::string& icon, 
 
 // The top strip with its buttons and counters; the strip is 72 high.
 void topHud(cairo_t* cr, int rounds, int lives, int coins) {
-    drawSliced(cr, "Image Hud Top.png", {0, 20, 40, 280, 300, 378, 398, 418},
-               {0, 20, 316, 556, 692, 770, 1900, 1920}, {0, 72}, {0, 72}, -960, 540);
+    drawSliced(cr, "Image Hud Top.png", {0, 20, 40, 280, 300, 378, 398, 418}, {0, 20, 316, 556, 692, 770, 1900, 1920},
+               {0, 72}, {0, 72}, -960, 540);
     smallButton(cr, "Menu", "Symbol Button Small Menu.png", -960 + 18, 540 - 2);
     smallButton(cr, "Guide", "Symbol Button Small Help.png", -960 + 294, 540 - 2);
-    smallLabel(cr, "Label Small Not Hilighted.png", "Symbol Label Small Difficulty 1.5.png", "Easy 1", "",
-               -960 + 728, 540 - 6);
+    smallLabel(cr, "Label Small Not Hilighted.png", "Symbol Label Small Difficulty 1.5.png", "Easy 1", "", -960 + 728,
+               540 - 6);
     smallLabel(cr, "Label Small Style 2 Not Hilighted.png", "Symbol Label Small Rounds.png", "Rounds",
                std::to_string(rounds), -960 + 1025, 540 - 6);
     smallLabel(cr, "Label Small Style 2 Not Hilighted.png", "Symbol Label Small Lives.png", "Lives",
@@ -142,6 +142,7 @@ struct MapPoint {
 
 void navigationShot(cairo_t* cr) {
     backdrop(cr, Rgba{0, 1, 1, 0.5}, Rgba{1, 0, 1, 0.5}, 0.4, 2.1);
+    // clang-format off
     // A fourteen-point map like the branched layouts, 162 pixels per unit.
     const std::vector<MapPoint> pts = {{-2.5, 0, 2, true},   {-1.5, 1, 0, true},  {-1.5, -1, 0, true},
                                        {-0.5, 1, 0, true},   {-0.5, -1, 0, false}, {0.5, 1.5, 0, false},
@@ -151,6 +152,7 @@ void navigationShot(cairo_t* cr) {
     const std::vector<std::pair<int, int>> links = {{0, 1},  {0, 2},  {1, 3},  {2, 4},  {3, 5},  {3, 6},
                                                     {4, 7},  {4, 8},  {5, 9},  {6, 10}, {8, 11}, {9, 12},
                                                     {10, 13}, {11, 14}};
+    // clang-format on
     const double unit = 162, oy = -30;
     for (auto [a, b] : links) {
         const MapPoint& p = pts[a];
@@ -158,7 +160,8 @@ void navigationShot(cairo_t* cr) {
         const double dx = (q.x - p.x) * unit, dy = (q.y - p.y) * unit;
         const double len = std::sqrt(dx * dx + dy * dy);
         const bool thick = p.unlocked || q.unlocked;
-        if (!thick) continue;  // lines to hidden points are not shown yet
+        if (!thick)
+            continue;  // lines to hidden points are not shown yet
         const std::string name = thick ? "Star Map Connection Line Thick.png" : "Star Map Connection Line Thin.png";
         cairo_surface_t* s = renderPicture(name);
         const int h = cairo_image_surface_get_height(s);
@@ -193,14 +196,13 @@ void navigationShot(cairo_t* cr) {
     textCentred(cr, "Unknown", cx + 117, 170, cy - 17, 26, kBlueText);
     smallButton(cr, "Play", "Symbol Button Small Play.png", cx + 38, cy - 57);
     // The rewards panel at the bottom left (its left column folded away).
-    drawSliced(cr, "Image Hud Loading.png", {0, 28, 100, 128}, {0, 0, 298, 326}, {0, 31, 97, 127},
-               {0, 31, 399, 399}, -960, -540 + 389);
+    drawSliced(cr, "Image Hud Loading.png", {0, 28, 100, 128}, {0, 0, 298, 326}, {0, 31, 97, 127}, {0, 31, 399, 399},
+               -960, -540 + 389);
     const char* icons[] = {"Reveal", "Swap", "- Life", "+ Life", "- Coin", "+ Coin", "Shop", "Random"};
     const int counts[] = {1, 1, 2, 3, 1, 2, 1, 2};
     for (int i = 0; i < 8; ++i)
-        smallLabel(cr, "Label Small Style 2 Not Hilighted.png",
-                   std::string("Symbol Label Small ") + icons[i] + ".png", icons[i], std::to_string(counts[i]),
-                   -960 + 18, -540 + 389 - 13 - 47 * i);
+        smallLabel(cr, "Label Small Style 2 Not Hilighted.png", std::string("Symbol Label Small ") + icons[i] + ".png",
+                   icons[i], std::to_string(counts[i]), -960 + 18, -540 + 389 - 13 - 47 * i);
     topHud(cr, 3, 11, 1);
 }
 
@@ -252,8 +254,8 @@ void ships(cairo_t* cr, const std::vector<ShipPose>& poses) {
 void combatShot(cairo_t* cr) {
     backdrop(cr, Rgba{1, 0, 0, 1}, Rgba{0, 0, 1, 0.5}, 1.3, 4.0);
     station(cr, true);
-    const std::vector<ShipPose> poses = {{-330, 150, -0.45, 1, 0.8}, {-250, 260, -0.85, 1, 1.0},
-                                         {-380, 40, -0.2, 1, 0.55},  {-300, -170, 0.5, 2, 0.9},
+    const std::vector<ShipPose> poses = {{-330, 150, -0.45, 1, 0.8},  {-250, 260, -0.85, 1, 1.0},
+                                         {-380, 40, -0.2, 1, 0.55},   {-300, -170, 0.5, 2, 0.9},
                                          {-200, -290, 0.95, 2, 0.35}, {-390, -60, 0.1, 2, 1.0}};
     // Lasers from two ships onto turrets, and turret fire on the way back.
     auto beam = [cr](const ShipPose& s, double tx, double ty, const std::string& name, double h) {
@@ -334,7 +336,8 @@ void paintTitle(cairo_t* cr, int w, int h) {
     selectFont(cr, FontStyle::Bold, 150);
     const double spacing = 22;
     double total = 0;
-    for (char ch : title) total += textWidth(cr, std::string(1, ch)) + spacing;
+    for (char ch : title)
+        total += textWidth(cr, std::string(1, ch)) + spacing;
     total -= spacing;
     double x = (w - total) / 2;
     const double baseline = 148;

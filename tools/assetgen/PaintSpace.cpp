@@ -82,15 +82,18 @@ void paintStars(cairo_t* cr, int w, int h, int layer) {
             bright = 0.5 + 0.5 * m;
         }
         const double hue = rng.uniform();
+        // clang-format off
         Rgba colour = hue < 0.15   ? Rgba{1.0, 0.85, 0.7, bright}
                       : hue < 0.3  ? Rgba{0.75, 0.85, 1.0, bright}
                                    : Rgba{1, 1, 1, bright};
+        // clang-format on
         const bool flare = layer == 2 && m > 0.93;
         const double reach = flare ? 14 : r * 3;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
                 const double px = x + dx * w, py = y + dy * h;
-                if (px < -reach || px > w + reach || py < -reach || py > h + reach) continue;
+                if (px < -reach || px > w + reach || py < -reach || py > h + reach)
+                    continue;
                 radialGlow(cr, px, py, r * 2.5, colour.withAlpha(bright * 0.5));
                 radialGlow(cr, px, py, r, colour.mix(kWhite, 0.5), 0.3);
                 if (flare) {
@@ -128,7 +131,8 @@ void paintDiamond(cairo_t* cr, int w, const Rgba& colour, bool solid) {
     }
     glowStroke(cr, colour.mix(kWhite, 0.3), solid ? 1.5 : 2, 5, 0.5);
     cairo_new_path(cr);
-    if (!solid) radialGlow(cr, c, c, 3, colour.mix(kWhite, 0.6));
+    if (!solid)
+        radialGlow(cr, c, c, 3, colour.mix(kWhite, 0.6));
 }
 
 void paintShopPoint(cairo_t* cr, int w) {
@@ -161,7 +165,8 @@ void paintConnection(cairo_t* cr, int w, int h, bool thick) {
 std::vector<Pt> arrowShape(double h) {
     const double s = h / 24.0;
     std::vector<Pt> p = {{0.5, 0.5}, {0.5, 19}, {5, 15}, {8.2, 22.5}, {11.2, 21.2}, {8.2, 14}, {14.5, 14}};
-    for (Pt& q : p) q = {q.x * s, q.y * s};
+    for (Pt& q : p)
+        q = {q.x * s, q.y * s};
     p[0] = {0.5, 0.5};
     return p;
 }
@@ -187,9 +192,7 @@ void paintCursor(cairo_t* cr, int, int h) {
 // Tutorial mouse: the cursor's tip at the picture's top-left corner (the
 // hint position) and a mouse below and right of it; the button pictures
 // light one button at the same place.
-void mouseBody(cairo_t* cr) {
-    roundedRect(cr, 26, 28, 50, 80, 24);
-}
+void mouseBody(cairo_t* cr) { roundedRect(cr, 26, 28, 50, 80, 24); }
 
 void paintTutorialMouse(cairo_t* cr, int, int) {
     polygonPath(cr, arrowShape(24));
@@ -263,7 +266,8 @@ void addSpacePainters(PainterTable& t) {
     t["Star Map Connection Line Thin.png"] = [](cairo_t* cr, int w, int h) { paintConnection(cr, w, h, false); };
     t["Star Map Connection Line Thick.png"] = [](cairo_t* cr, int w, int h) { paintConnection(cr, w, h, true); };
 
-    for (int i = 1; i <= 3; ++i) t["Mouse Cursor Size " + std::to_string(i) + ".png"] = paintCursor;
+    for (int i = 1; i <= 3; ++i)
+        t["Mouse Cursor Size " + std::to_string(i) + ".png"] = paintCursor;
 
     t["Tutorial Mouse and Cursor.png"] = paintTutorialMouse;
     t["Tutorial Mouse Left Button.png"] = [](cairo_t* cr, int, int) { paintTutorialButton(cr, true); };

@@ -71,7 +71,8 @@ void badge(cairo_t* cr, bool plus) {
     disc(cr, 78, 74, 20);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_rectangle(cr, 66, 71, 24, 6);
-    if (plus) cairo_rectangle(cr, 75, 62, 6, 24);
+    if (plus)
+        cairo_rectangle(cr, 75, 62, 6, 24);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
@@ -79,8 +80,8 @@ void badge(cairo_t* cr, bool plus) {
 void shipSilhouette(cairo_t* cr, double cx, double cy, double s) {
     // A fighter seen from above, nose up.
     std::vector<Pt> p;
-    for (Pt q : std::vector<Pt>{{50, 4}, {60, 40}, {92, 68}, {92, 82}, {60, 72}, {56, 90}, {44, 90}, {40, 72},
-                                {8, 82}, {8, 68}, {40, 40}})
+    for (Pt q : std::vector<Pt>{
+             {50, 4}, {60, 40}, {92, 68}, {92, 82}, {60, 72}, {56, 90}, {44, 90}, {40, 72}, {8, 82}, {8, 68}, {40, 40}})
         p.push_back({cx + (q.x - 50) * s, cy + (q.y - 50) * s});
     fillPoly(cr, p);
 }
@@ -120,7 +121,8 @@ void gear(cairo_t* cr) {
         const double a0 = i * M_PI / teeth, a1 = (i + 1) * M_PI / teeth;
         const double r = (i % 2 == 0) ? 44 : 33;
         const double pad = (i % 2 == 0) ? 0.12 : -0.12;
-        if (i == 0) cairo_move_to(cr, 50 + r * std::cos(a0 + pad), 50 + r * std::sin(a0 + pad));
+        if (i == 0)
+            cairo_move_to(cr, 50 + r * std::cos(a0 + pad), 50 + r * std::sin(a0 + pad));
         cairo_line_to(cr, 50 + r * std::cos(a0 + pad), 50 + r * std::sin(a0 + pad));
         cairo_line_to(cr, 50 + r * std::cos(a1 - pad), 50 + r * std::sin(a1 - pad));
     }
@@ -151,8 +153,10 @@ void flag(cairo_t* cr, bool wavy) {
 }
 
 void starMapNodes(cairo_t* cr, const std::vector<Pt>& nodes) {
-    for (size_t i = 1; i < nodes.size(); ++i) seg(cr, nodes[i - 1].x, nodes[i - 1].y, nodes[i].x, nodes[i].y, 5);
-    for (const Pt& n : nodes) disc(cr, n.x, n.y, 10);
+    for (size_t i = 1; i < nodes.size(); ++i)
+        seg(cr, nodes[i - 1].x, nodes[i - 1].y, nodes[i].x, nodes[i].y, 5);
+    for (const Pt& n : nodes)
+        disc(cr, n.x, n.y, 10);
 }
 
 // Six rising bars; `step` of them lit (a half step lights half a bar).
@@ -173,7 +177,8 @@ void difficultyMeter(cairo_t* cr, double step) {
 
 void lightning(cairo_t* cr, double s = 1.0) {
     std::vector<Pt> p = {{58, 4}, {22, 56}, {46, 56}, {38, 96}, {78, 40}, {54, 40}, {66, 4}};
-    for (Pt& q : p) q = {50 + (q.x - 50) * s, 50 + (q.y - 50) * s};
+    for (Pt& q : p)
+        q = {50 + (q.x - 50) * s, 50 + (q.y - 50) * s};
     fillPoly(cr, p);
 }
 
@@ -212,6 +217,7 @@ void shield(cairo_t* cr, bool outline) {
 }
 
 const std::map<std::string, Icon>& icons() {
+    // clang-format off
     static const std::map<std::string, Icon> table = {
         {"Play", [](cairo_t* cr) { fillPoly(cr, {{24, 10}, {88, 50}, {24, 90}}); }},
         {"Back",
@@ -548,6 +554,7 @@ const std::map<std::string, Icon>& icons() {
              cairo_fill(cr);
          }},
     };
+    // clang-format on
     return table;
 }
 
@@ -580,38 +587,56 @@ Painter iconPainter(const std::string& key, double fill = 0.86) {
 
 Painter meterPainter(double step) {
     return [step](cairo_t* cr, int w, int h) {
-        paintIcon(cr, w, h, [step](cairo_t* c) { difficultyMeter(c, step); }, 0.9);
+        paintIcon(
+            cr, w, h, [step](cairo_t* c) { difficultyMeter(c, step); }, 0.9);
     };
 }
 
 }  // namespace
 
 void addSymbolPainters(PainterTable& t) {
-    for (const char* s : {"Back", "Check Mark", "Coin", "Combat", "Difficulty", "Feedback", "Fullscreen", "Life",
-                          "Long", "Map Select", "Next", "Normal", "Play", "Possible Exit", "Quit", "Rounds",
-                          "Settings", "Short", "Start Point", "Surrender", "Windowed"})
+    for (const char* s : {"Back", "Check Mark", "Coin",       "Combat", "Difficulty",  "Feedback",  "Fullscreen",
+                          "Life", "Long",       "Map Select", "Next",   "Normal",      "Play",      "Possible Exit",
+                          "Quit", "Rounds",     "Settings",   "Short",  "Start Point", "Surrender", "Windowed"})
         t[std::string("Symbol Button Large ") + s + ".png"] = iconPainter(s);
     t["Symbol Button LArge Settings.png"] = iconPainter("Settings");
     t["Symbol Slider Volume Music.png"] = iconPainter("Volume Music");
     t["Symbol Slider Volume Sound.png"] = iconPainter("Volume Sound");
+    // clang-format off
     const std::pair<const char*, double> steps[] = {{"0.5", 0.5}, {"1", 1},   {"1.5", 1.5}, {"2", 2},
                                                     {"2.5", 2.5}, {"3", 3},   {"3.5", 3.5}, {"4", 4},
                                                     {"4.5", 4.5}, {"5", 5},   {"6", 6}};
+    // clang-format on
     for (const auto& s : steps) {
         t[std::string("Symbol Button Large Difficulty ") + s.first + ".png"] = meterPainter(s.second);
         t[std::string("Symbol Label Small Difficulty ") + s.first + ".png"] = meterPainter(s.second);
     }
     for (const char* s : {"+ Life", "Back", "Help", "Menu", "Play", "Reveal", "Shop"})
         t[std::string("Symbol Button Small ") + s + ".png"] = iconPainter(s, 0.9);
-    for (const char* s : {"+ Coin", "+ Life", "- Coin", "- Life", "Coins", "Exit", "Lives", "Possible Exit",
-                          "Random", "Reveal", "Rounds", "Shop", "Swap", "Unknown"})
+    for (const char* s : {"+ Coin", "+ Life", "- Coin", "- Life", "Coins", "Exit", "Lives", "Possible Exit", "Random",
+                          "Reveal", "Rounds", "Shop", "Swap", "Unknown"})
         t[std::string("Symbol Label Small ") + s + ".png"] = iconPainter(s, 0.92);
     for (const char* s : {"Defeat", "Help", "Menu", "Victory"})
         t[std::string("Symbol Menu ") + s + ".png"] = iconPainter(s, 0.84);
-    for (const char* s : {"Shield", "Group Switch", "Purple Bolt", "Mine Explosive", "EMP Large", "EMP Front",
-                          "EMP Mine", "Weapon Speed-up", "Damage Circle", "Target Low HP", "Reduce HP Small",
-                          "Reduce HP Large", "Green Front Attack", "Fireball", "EMP Bolt", "Purple Orb Large",
-                          "Blue Orb Large", "Purple Target Projectile", "Blue Target Projectile",
+    for (const char* s : {"Shield",
+                          "Group Switch",
+                          "Purple Bolt",
+                          "Mine Explosive",
+                          "EMP Large",
+                          "EMP Front",
+                          "EMP Mine",
+                          "Weapon Speed-up",
+                          "Damage Circle",
+                          "Target Low HP",
+                          "Reduce HP Small",
+                          "Reduce HP Large",
+                          "Green Front Attack",
+                          "Fireball",
+                          "EMP Bolt",
+                          "Purple Orb Large",
+                          "Blue Orb Large",
+                          "Purple Target Projectile",
+                          "Blue Target Projectile",
                           "Green Target Projectile"})
         t[std::string("Symbol ") + s + ".png"] = iconPainter(s, 0.8);
 }

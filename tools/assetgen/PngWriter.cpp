@@ -33,7 +33,8 @@ void writeRgbaPng(cairo_surface_t* surface, const std::string& path) {
             o[3] = static_cast<unsigned char>(a);
         }
     FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw std::runtime_error("could not write " + path);
+    if (!file)
+        throw std::runtime_error("could not write " + path);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -46,8 +47,10 @@ void writeRgbaPng(cairo_surface_t* surface, const std::string& path) {
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 6);
     png_write_info(png, info);
-    for (int y = 0; y < h; ++y) png_write_row(png, &rgba[static_cast<size_t>(y) * w * 4]);
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, &rgba[static_cast<size_t>(y) * w * 4]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0) throw std::runtime_error("could not finish " + path);
+    if (std::fclose(file) != 0)
+        throw std::runtime_error("could not finish " + path);
 }

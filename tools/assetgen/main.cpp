@@ -39,20 +39,25 @@ void runJobs(const std::vector<std::function<void()>>& jobs) {
     auto worker = [&] {
         for (;;) {
             const size_t i = next.fetch_add(1);
-            if (i >= jobs.size()) return;
+            if (i >= jobs.size())
+                return;
             try {
                 jobs[i]();
             } catch (const std::exception& e) {
                 std::lock_guard<std::mutex> lock(errorMutex);
-                if (firstError.empty()) firstError = e.what();
+                if (firstError.empty())
+                    firstError = e.what();
             }
         }
     };
     const unsigned n = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> threads;
-    for (unsigned i = 0; i < n; ++i) threads.emplace_back(worker);
-    for (std::thread& t : threads) t.join();
-    if (!firstError.empty()) throw std::runtime_error(firstError);
+    for (unsigned i = 0; i < n; ++i)
+        threads.emplace_back(worker);
+    for (std::thread& t : threads)
+        t.join();
+    if (!firstError.empty())
+        throw std::runtime_error(firstError);
 }
 
 void writePicture(const AssetEntry& e, const fs::path& dir) {
@@ -85,11 +90,13 @@ void generate(const fs::path& data) {
     // Screenshots reuse other pictures; they are started early too.
     std::vector<const AssetEntry*> pictures;
     for (const AssetEntry& e : assetManifest())
-        if (e.folder == AssetFolder::Images && painters().count(e.name)) pictures.push_back(&e);
+        if (e.folder == AssetFolder::Images && painters().count(e.name))
+            pictures.push_back(&e);
     std::stable_sort(pictures.begin(), pictures.end(), [](const AssetEntry* a, const AssetEntry* b) {
         return static_cast<long>(a->width) * a->height > static_cast<long>(b->width) * b->height;
     });
-    for (const AssetEntry* e : pictures) jobs.push_back([e, images] { writePicture(*e, images); });
+    for (const AssetEntry* e : pictures)
+        jobs.push_back([e, images] { writePicture(*e, images); });
     for (const FontEntry& f : fontTable())
         jobs.push_back([f, images, fonts] { bakeFont(f, images.string(), fonts.string()); });
     int serial = 100;
@@ -114,7 +121,8 @@ void generate(const fs::path& data) {
 void contactSheet(const fs::path& out) {
     std::vector<const AssetEntry*> pictures;
     for (const AssetEntry& e : assetManifest())
-        if (e.folder == AssetFolder::Images && painters().count(e.name)) pictures.push_back(&e);
+        if (e.folder == AssetFolder::Images && painters().count(e.name))
+            pictures.push_back(&e);
     const int columns = 10, cellW = 200, cellH = 196, picW = 184, picH = 150;
     const int rows = static_cast<int>((pictures.size() + columns - 1) / columns);
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cellW, rows * cellH);
@@ -123,7 +131,8 @@ void contactSheet(const fs::path& out) {
     cairo_paint(cr);
     // Render in parallel, then lay out in manifest order.
     std::vector<std::function<void()>> jobs;
-    for (const AssetEntry* e : pictures) jobs.push_back([e] { cairo_surface_destroy(renderPicture(e->name)); });
+    for (const AssetEntry* e : pictures)
+        jobs.push_back([e] { cairo_surface_destroy(renderPicture(e->name)); });
     runJobs(jobs);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const AssetEntry& e = *pictures[i];
@@ -147,7 +156,8 @@ void contactSheet(const fs::path& out) {
         std::string first = name, second;
         if (name.size() > 34) {
             size_t cut = name.rfind(' ', 34);
-            if (cut == std::string::npos) cut = 34;
+            if (cut == std::string::npos)
+                cut = 34;
             first = name.substr(0, cut);
             second = name.substr(cut + 1);
         }
@@ -172,7 +182,8 @@ int main(int argc, char** argv) {
         }
         if (args.size() >= 3 && args[0] == "--icons") {
             std::vector<int> sizes;
-            for (size_t i = 2; i < args.size(); ++i) sizes.push_back(std::stoi(args[i]));
+            for (size_t i = 2; i < args.size(); ++i)
+                sizes.push_back(std::stoi(args[i]));
             writeDesktopIcons(args[1], sizes);
             return 0;
         }
@@ -186,7 +197,8 @@ int main(int argc, char** argv) {
             }
             generate(args[0]);
             releasePictureCache();
-            if (args.size() == 3) std::ofstream(args[2]) << "generated\n";
+            if (args.size() == 3)
+                std::ofstream(args[2]) << "generated\n";
             return 0;
         }
         std::cerr << "usage: velmora_assetgen DATA_DIR [--stamp FILE]\n"

@@ -107,9 +107,9 @@ std::vector<AssetEntry> buildManifest() {
     // Large symbols sit at (16, -12) in a large button's 79 x 65 symbol box
     // and at (16, -5) in a 71-pixel label: 64 x 60 centres them in both. The
     // slider symbols at (9, 55) line up with the caption at y 43 at that size.
-    for (const char* s : {"Back", "Check Mark", "Coin", "Combat", "Difficulty", "Feedback", "Fullscreen",
-                          "Life", "Long", "Map Select", "Next", "Normal", "Play", "Possible Exit", "Quit",
-                          "Rounds", "Settings", "Short", "Start Point", "Surrender", "Windowed"})
+    for (const char* s : {"Back", "Check Mark", "Coin",       "Combat", "Difficulty",  "Feedback",  "Fullscreen",
+                          "Life", "Long",       "Map Select", "Next",   "Normal",      "Play",      "Possible Exit",
+                          "Quit", "Rounds",     "Settings",   "Short",  "Start Point", "Surrender", "Windowed"})
         pic(std::string("Symbol Button Large ") + s + ".png", 64, 60);
     pic("Symbol Button LArge Settings.png", 64, 60);
     for (const char* step : kDifficultySteps)
@@ -121,8 +121,8 @@ std::vector<AssetEntry> buildManifest() {
         pic(std::string("Symbol Button Small ") + s + ".png", 50, 40);
     // Small label icons at (10, -10) in a 52-pixel plate, left of the text
     // field that starts at 54.
-    for (const char* s : {"+ Coin", "+ Life", "- Coin", "- Life", "Coins", "Exit", "Lives", "Possible Exit",
-                          "Random", "Reveal", "Rounds", "Shop", "Swap", "Unknown"})
+    for (const char* s : {"+ Coin", "+ Life", "- Coin", "- Life", "Coins", "Exit", "Lives", "Possible Exit", "Random",
+                          "Reveal", "Rounds", "Shop", "Swap", "Unknown"})
         pic(std::string("Symbol Label Small ") + s + ".png", 40, 32);
     for (const char* step : kDifficultySteps)
         pic(std::string("Symbol Label Small Difficulty ") + step + ".png", 40, 32);
@@ -131,10 +131,25 @@ std::vector<AssetEntry> buildManifest() {
     for (const char* s : {"Defeat", "Help", "Menu", "Victory"})
         pic(std::string("Symbol Menu ") + s + ".png", 64, 64);
     // Ability symbols, drawn on a turret whose base is 56 pixels across.
-    for (const char* s : {"Shield", "Group Switch", "Purple Bolt", "Mine Explosive", "EMP Large", "EMP Front",
-                          "EMP Mine", "Weapon Speed-up", "Damage Circle", "Target Low HP", "Reduce HP Small",
-                          "Reduce HP Large", "Green Front Attack", "Fireball", "EMP Bolt", "Purple Orb Large",
-                          "Blue Orb Large", "Purple Target Projectile", "Blue Target Projectile",
+    for (const char* s : {"Shield",
+                          "Group Switch",
+                          "Purple Bolt",
+                          "Mine Explosive",
+                          "EMP Large",
+                          "EMP Front",
+                          "EMP Mine",
+                          "Weapon Speed-up",
+                          "Damage Circle",
+                          "Target Low HP",
+                          "Reduce HP Small",
+                          "Reduce HP Large",
+                          "Green Front Attack",
+                          "Fireball",
+                          "EMP Bolt",
+                          "Purple Orb Large",
+                          "Blue Orb Large",
+                          "Purple Target Projectile",
+                          "Blue Target Projectile",
                           "Green Target Projectile"})
         pic(std::string("Symbol ") + s + ".png", 32, 32);
 
@@ -145,15 +160,15 @@ std::vector<AssetEntry> buildManifest() {
     // the muzzle glow sits 31.5 pixels ahead, so the barrel reaches x +31.
     pic("Turret Group 1.png", 64, 36);
     pic("Turret Group 2.png", 64, 36);
-    pic("Turret Base Intact.png", 64, 64);       // drawn at 56 x 56
-    for (int i = 1; i <= 3; ++i)                 // drawn at 99.2 x 99.2
+    pic("Turret Base Intact.png", 64, 64);  // drawn at 56 x 56
+    for (int i = 1; i <= 3; ++i)            // drawn at 99.2 x 99.2
         pic("Turret Base Destroyed " + std::to_string(i) + ".png", 120, 120);
     pic("Turret End.png", 24, 24);
-    pic("Shield Image.png", 80, 64);             // drawn at 77 x 61.6, the same 5:4 shape
+    pic("Shield Image.png", 80, 64);  // drawn at 77 x 61.6, the same 5:4 shape
     // The station's radius is half its width; the turrets' centres lie on
     // its rim at 95 pixels, their bases reaching to 123.
     pic("Space Station.png", 190, 190);
-    pic("Attack Circle.png", 800, 800);          // drawn at 794 x 794, twice the attack radius
+    pic("Attack Circle.png", 800, 800);  // drawn at 794 x 794, twice the attack radius
     pic("Ship Selection Circle.png", 72, 72);
     // Health bars are centred over the unit (offset minus half the width).
     pic("Health Bar Grey.png", 56, 7);
@@ -162,35 +177,35 @@ std::vector<AssetEntry> buildManifest() {
     // Beams are stretched along their length and drawn 12 and 15 high.
     pic("Laser Beam Single Blue.png", 128, 12);
     pic("Laser Beam Double Blue.png", 128, 15);
-    for (int i = 5; i <= 15; ++i)                // drawn square at 26, 84, 108 or more
+    for (int i = 5; i <= 15; ++i)  // drawn square at 26, 84, 108 or more
         pic("Explosion " + std::to_string(i) + ".png", 128, 128);
-    pic("Engine Burn.png", 24, 10);              // stretched up to 1.25 times along x
+    pic("Engine Burn.png", 24, 10);  // stretched up to 1.25 times along x
     pic("Warp In Out.png", 160, 160);
     pic("Green Target.png", 24, 24);
     // The move line: 11-pixel caps at u = 11/215 and 204/215, 23 pixels thick.
     pic("Green Line With Glow.png", 215, 23);
     // The selection frame is cut at 11/64 and 53/64 on both axes.
     pic("Selection Rectangle With Boarder and Glow.png", 64, 64);
-    pic("Activation Timer.png", 32, 28);         // stacked 30 pixels apart at the station centre
+    pic("Activation Timer.png", 32, 28);  // stacked 30 pixels apart at the station centre
     pic("Activation Damage.png", 32, 28);
 
     // Projectiles are drawn with the height of their diameter and the width
     // of that times their ratio; the pictures are about twice that.
     pic("Energy Orb Red.png", 24, 24);
-    pic("Energy Orb Red with Tail.png", 40, 24);          // ratio 1.67
-    pic("Purple Energy Bolt.png", 76, 36);                // ratio 2.11
+    pic("Energy Orb Red with Tail.png", 40, 24);  // ratio 1.67
+    pic("Purple Energy Bolt.png", 76, 36);        // ratio 2.11
     pic("EMP Bolt.png", 76, 36);
     pic("Mine Explosive.png", 40, 40);
     pic("EMP Mine.png", 40, 40);
     pic("Blue Spiral.png", 100, 100);
     pic("EMP Front.png", 100, 100);
     pic("Orange Twisting Circle.png", 100, 100);
-    pic("Green Orb.png", 256, 256);                       // also the 248-pixel large orb
+    pic("Green Orb.png", 256, 256);  // also the 248-pixel large orb
     pic("Green Front Attack.png", 106, 106);
-    pic("Fireball.png", 98, 58);                          // ratio 1.69
-    pic("Purple Orb.png", 192, 192);                      // 186 pixels at full size
+    pic("Fireball.png", 98, 58);      // ratio 1.69
+    pic("Purple Orb.png", 192, 192);  // 186 pixels at full size
     pic("Blue Orb.png", 192, 192);
-    pic("Purple Target Projectile.png", 128, 128);        // 128 pixels across
+    pic("Purple Target Projectile.png", 128, 128);  // 128 pixels across
     pic("Blue Target Projectile.png", 128, 128);
     pic("Green Target Projectile.png", 128, 128);
 
@@ -308,6 +323,7 @@ const char* folderName(AssetFolder folder) {
 
 const AssetEntry* findPicture(const std::string& name) {
     for (const AssetEntry& e : assetManifest())
-        if (e.folder == AssetFolder::Images && e.name == name) return &e;
+        if (e.folder == AssetFolder::Images && e.name == name)
+            return &e;
     return nullptr;
 }
