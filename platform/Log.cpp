@@ -1,12 +1,11 @@
 #include "platform/Log.h"
 
 #include "platform/BuildConfig.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SystemReport.h"
 
-#include <cstdio>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace {
 bool logEnabled = false;
@@ -22,15 +21,15 @@ void rotateLogs(const std::string& base) {
     std::string newestLog = base + " Newest.log";
     if (!std::ifstream(newestLog).is_open())
         return;
-    std::remove(oldLog(base, oldLogsKept).c_str());
+    fileSystem::removeFile(oldLog(base, oldLogsKept));
     for (int i = oldLogsKept - 1; i >= 1; --i)
-        std::rename(oldLog(base, i).c_str(), oldLog(base, i + 1).c_str());
-    std::rename(newestLog.c_str(), oldLog(base, 1).c_str());
+        fileSystem::renameOver(oldLog(base, i), oldLog(base, i + 1));
+    fileSystem::renameOver(newestLog, oldLog(base, 1));
 }
 
 void openLog() {
     std::string logsFolder = userPath("Logs");
-    mkdir(logsFolder.c_str(), 0755);
+    fileSystem::makeFolder(logsFolder);
     std::string base = logsFolder + pathSeparator + "Log";
     rotateLogs(base);
     std::string folderMessage = findProgramFolder();

@@ -1,12 +1,9 @@
 #include "platform/Paths.h"
 
 #include "platform/ExecutablePath.h"
+#include "platform/FileSystem.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 const char* const pathSeparator = "/";
 
@@ -22,18 +19,6 @@ Folders& folders() {
     static Folders instance;
     return instance;
 }
-
-std::string environmentText(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string readWholeFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 }
 
 std::string folderOfPath(const std::string& path) {
@@ -45,7 +30,7 @@ std::string findProgramFolder() {
     Folders& f = folders();
     if (f.programKnown)
         return "";
-    ExecutablePathResult result = readExecutablePath(queryProcSelfExe);
+    ExecutablePathResult result = readExecutablePath(queryExecutablePath);
     f.programFolder = folderOfPath(result.path);
     f.programKnown = true;
     return result.message;
@@ -78,28 +63,10 @@ std::string documentsFolderFromUserDirs(const std::string& userDirsText, const s
     return "";
 }
 
-std::string documentsFolder() {
-    std::string home = environmentText("HOME");
-    std::string config = environmentText("XDG_CONFIG_HOME");
-    if (config.empty() && !home.empty())
-        config = home + "/.config";
-    if (!config.empty()) {
-        std::string fromUserDirs = documentsFolderFromUserDirs(readWholeFile(config + "/user-dirs.dirs"), home);
-        if (!fromUserDirs.empty())
-            return fromUserDirs;
-    }
-    return home.empty() ? "" : home + "/Documents";
-}
-
 namespace {
 // Whether the documents folder is there or could be made; a file of that name is no folder.
 bool documentsFolderUsable(const std::string& documents) {
-    if (documents.empty())
-        return false;
-    if (mkdir(documents.c_str(), 0755) == 0)
-        return true;
-    struct stat info;
-    return errno == EEXIST && stat(documents.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return !documents.empty() && fileSystem::makeFolder(documents);
 }
 }
 
@@ -109,7 +76,7 @@ std::string userPath(const std::string& name) {
         std::string documents = documentsFolder();
         if (documentsFolderUsable(documents)) {
             f.userFolder = documents + "/Velmora";
-            mkdir(f.userFolder.c_str(), 0755);
+            fileSystem::makeFolder(f.userFolder);
             f.userFolder += pathSeparator;
         } else {
             findProgramFolder();

@@ -31,8 +31,8 @@ extern const char* const pathSeparator;
 // text when there is no separator.
 std::string folderOfPath(const std::string& path);
 
-// The user's documents folder as the XDG user-dirs file or $HOME gives it, without a
-// trailing separator; empty text when neither is known.
+// The user's documents folder as the running system names it (on Linux the XDG user-dirs
+// file, else $HOME/Documents), without a trailing separator; empty text when none is known.
 std::string documentsFolder();
 
 // The documents folder named by the XDG_DOCUMENTS_DIR line of a user-dirs.dirs text, with

@@ -1,13 +1,11 @@
 #include "platform/Settings.h"
 
 #include "platform/Audio.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
-#include <sys/stat.h>
 
 Settings& Settings::shared() {
     static Settings instance;
@@ -21,9 +19,8 @@ bool Settings::load() {
     if (!file.is_open()) {
         // A first start has no file yet: that is no error. A file that is there but cannot be
         // read is one.
-        struct stat info;
-        logLine(stat(path.c_str(), &info) != 0 && errno == ENOENT ? "No settings file yet, the defaults are used."
-                                                                  : "ERROR: Couldn't load the settings file.");
+        logLine(fileSystem::isMissing(path) ? "No settings file yet, the defaults are used."
+                                            : "ERROR: Couldn't load the settings file.");
         return true;
     }
     SettingsValues values;
@@ -66,12 +63,12 @@ void Settings::save() {
         SettingsFile::write(file, currentValues());
         file.close();
         if (file.fail()) {
-            std::remove(temporary.c_str());
+            fileSystem::removeFile(temporary);
             return;
         }
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!fileSystem::renameOver(temporary, path)) {
+        fileSystem::removeFile(temporary);
         return;
     }
     logLine("Settings file saved correctly.");

@@ -45,7 +45,7 @@ TEST(ExecutablePathTest, FailuresGiveTwoErrorLines) {
 }
 
 TEST(ExecutablePathTest, TheRealQueryFindsThisTestProgram) {
-    ExecutablePathResult result = readExecutablePath(queryProcSelfExe);
+    ExecutablePathResult result = readExecutablePath(queryExecutablePath);
     EXPECT_NE(result.path.find("velmora_unit_tests"), std::string::npos) << result.path;
     EXPECT_EQ(folderOfPath(result.path) + "velmora_unit_tests", result.path);
 }
