@@ -56,6 +56,9 @@ public:
     static int completedTransitionsIn;
     // The one backdrop behind every scene, made by the first scene constructed.
     static SpaceBackdrop* backdrop();
+    // Forgets what the scenes share (the backdrop, the warp sounds, the count of finished
+    // transitions in), as a new process starts.
+    static void releaseShared();
 
     float hudAlpha = 1.0f, backdropAlpha = 1.0f, contentAlpha = 1.0f;
     int transitionState = None;

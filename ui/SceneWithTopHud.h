@@ -37,6 +37,8 @@ public:
     // Shows the current difficulty and counters of the game run.
     static void showGameRun(const TopHudValues& values);
     static HudPanel* topHud();
+    // Deletes the shared strip and forgets the play area, as a new process starts.
+    static void releaseTopHud();
 
     // The play area below the strip, in GL units.
     static float topHudOffsetY, playAreaLeft, playAreaRight, playAreaTop, playAreaBottom;
