@@ -86,6 +86,28 @@ TEST_F(MenuFlowTest, SettingsAndFeedbackGoAndComeBackAndBackSavesTheSettings) {
     quitFromMainMenu();
 }
 
+// Escape does what the screens' Back buttons do, and opens and closes the in-game menu on the
+// star map; on the main menu, which has no way back, it does nothing.
+TEST_F(MenuFlowTest, EscapeGoesBackAndOpensAndClosesTheInGameMenu) {
+    startWithSettings();
+    game->key("Escape");
+    clickAndWait(mainMenuSettings, "Finished transitioning in for Scene \"Settings\"");
+    EXPECT_EQ(game->logCount("Finished transitioning out for Scene \"Main Menu\""), 1)
+        << "Escape on the main menu went somewhere";
+    ASSERT_TRUE(game->keyToScene("Escape", "Main Menu"));
+    EXPECT_TRUE(game->logHas("Settings file saved correctly.")) << "as Back saves";
+    ASSERT_TRUE(game->clickToScene(mainMenuNewGame, "New Game"));
+    ASSERT_TRUE(game->keyToScene("Escape", "Main Menu"));
+    ASSERT_TRUE(game->clickToScene(mainMenuNewGame, "New Game"));
+    ASSERT_TRUE(game->clickToScene(newGamePlay, "Navigation"));
+    ASSERT_TRUE(game->keyToScene("Escape", "In Game Menu"));
+    ASSERT_TRUE(game->keyToScene("Escape", "Navigation"));
+    ASSERT_TRUE(game->keyToScene("Escape", "In Game Menu"));
+    EXPECT_EQ(game->logCount("ERROR:"), 0);
+    ASSERT_TRUE(game->closeWindow());
+    EXPECT_EQ(game->waitForExit(), 0);
+}
+
 TEST_F(MenuFlowTest, QuitDoesNotRewriteTheSettingsAndClicksDuringATransitionDoNothing) {
     startWithSettings("0.5");
     std::string before = readFile(home.userFolder() + "settings.txt");

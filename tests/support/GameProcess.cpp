@@ -276,6 +276,13 @@ bool GameProcess::clickToScene(ScreenPoint p, const std::string& scene, double t
     return waitForLogCount(line, before + 1, timeoutSeconds);
 }
 
+bool GameProcess::keyToScene(const std::string& name, const std::string& scene, double timeoutSeconds) {
+    std::string line = "Finished transitioning in for Scene \"" + scene + "\"";
+    int before = logCount(line);
+    key(name);
+    return waitForLogCount(line, before + 1, timeoutSeconds);
+}
+
 void GameProcess::drag(int fromX, int fromY, int toX, int toY, int button) {
     moveTo(fromX, fromY);
     xdotool({"mousedown", std::to_string(button)});
