@@ -27,7 +27,7 @@ TEST(EndToEndTest, ARunFromStartToTheWindowsCloseButton) {
 
     std::vector<std::string> lines = game.logLines();
     ASSERT_GE(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "Velmora Log File  Version 1.0.1");
+    EXPECT_EQ(lines[0], logHeader());
     EXPECT_EQ(lines[6], "Found file path of program.  Absolute path to folder is being used.");
     EXPECT_EQ(game.logCount("Vertical Sync = "), 1);
     const std::vector<std::string> inOrder{"GLFW loaded correctly",

@@ -36,7 +36,7 @@ protected:
                            const std::vector<std::string>& environment = {}) {
         mkdir((home.path() + "/Documents").c_str(), 0755);
         mkdir(home.userFolder().c_str(), 0755);
-        std::ofstream(home.userFolder() + "settings.txt") << "Velmora Settings File  Version 1.0.1\n"
+        std::ofstream(home.userFolder() + "settings.txt") << settingsHeader() + "\n"
                                                           << musicVolume << "\n1\n0\n0\n1\n1\n0\n0\n\n";
         GameProcess::Options options;
         options.audioDriver = audioDriver;

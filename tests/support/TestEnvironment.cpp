@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/BuildConfig.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "support/PngBytes.h"
@@ -99,3 +100,6 @@ void TemporaryDataFolder::writePng(const std::string& name, unsigned width, unsi
 void TemporaryDataFolder::writeFile(const std::string& relativePath, const std::string& bytes) const {
     std::ofstream(folder + relativePath, std::ios::binary) << bytes;
 }
+
+std::string settingsHeader() { return std::string("Velmora Settings File  Version ") + buildConfig::version; }
+std::string logHeader() { return std::string("Velmora Log File  Version ") + buildConfig::version; }

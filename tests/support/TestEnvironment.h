@@ -32,6 +32,11 @@ private:
     std::string folder;
 };
 
+// The first line of the settings file and of the log as this build writes them, without its
+// line end: "Velmora Settings File  Version 1.0.1".
+std::string settingsHeader();
+std::string logHeader();
+
 std::string readFile(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);
 void removeTree(const std::string& path);
