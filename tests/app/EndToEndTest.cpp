@@ -95,7 +95,7 @@ TEST(EndToEndTest, TheMusicPlaysFromTheFirstScreen) {
     ASSERT_TRUE(game.waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
     // Two seconds of 22050 Hz 16-bit stereo mixed into the file.
     const std::size_t twoSeconds = 22050u * 4 * 2;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto deadline = deadlineIn(30);
     while (readFile(output).size() < twoSeconds && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(game.closeWindow());

@@ -328,7 +328,7 @@ void playReadOnlyFolder(GameProcess& game, FaultRun& run) {
 // Documents/Velmora is a file: no log, no settings. The only sign of life is the main
 // menu's Quit button, pressed until it works.
 void playUserFolderIsAFile(GameProcess& game, FaultRun& run) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    auto deadline = deadlineIn(90);
     while (game.waitForExit(0.3) == -1 && std::chrono::steady_clock::now() < deadline)
         game.click(mainMenuQuit);
     EXPECT_EQ(readFile(run.home.path() + "/Documents/Velmora"), "not a folder\n");

@@ -21,7 +21,7 @@ ScreenPoint musicSliderAt(float value) {
 
 // Waits until a file written by another process holds at least one line.
 std::vector<std::string> waitForLines(const std::string& path) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = deadlineIn(10);
     std::vector<std::string> lines;
     while ((lines = readLines(path)).empty() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

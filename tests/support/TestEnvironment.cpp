@@ -103,3 +103,10 @@ void TemporaryDataFolder::writeFile(const std::string& relativePath, const std::
 
 std::string settingsHeader() { return std::string("Velmora Settings File  Version ") + buildConfig::version; }
 std::string logHeader() { return std::string("Velmora Log File  Version ") + buildConfig::version; }
+
+double buildSlowness() { return VELMORA_BUILD_SLOWNESS; }
+
+std::chrono::steady_clock::time_point deadlineIn(double seconds) {
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(seconds * buildSlowness()));
+}
