@@ -5,8 +5,6 @@
 
 #include <sstream>
 
-const char* const pathSeparator = "/";
-
 namespace {
 struct Folders {
     bool programKnown = false;
@@ -19,11 +17,6 @@ Folders& folders() {
     static Folders instance;
     return instance;
 }
-}
-
-std::string folderOfPath(const std::string& path) {
-    std::size_t last = path.rfind('/');
-    return last == std::string::npos ? "" : path.substr(0, last + 1);
 }
 
 std::string findProgramFolder() {
@@ -75,7 +68,7 @@ std::string userPath(const std::string& name) {
     if (!f.userKnown) {
         std::string documents = documentsFolder();
         if (documentsFolderUsable(documents)) {
-            f.userFolder = documents + "/Velmora";
+            f.userFolder = documents + pathSeparator + "Velmora";
             fileSystem::makeFolder(f.userFolder);
             f.userFolder += pathSeparator;
         } else {
