@@ -43,8 +43,12 @@ std::vector<std::string> readLines(const std::string& path) {
     std::istringstream text(readFile(path));
     std::vector<std::string> lines;
     std::string line;
-    while (std::getline(text, line))
+    while (std::getline(text, line)) {
+        // Text files written by the Windows edition end their lines with "\r\n".
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         lines.push_back(line);
+    }
     return lines;
 }
 
