@@ -35,9 +35,8 @@ DWORD WINAPI watchSession(void* ready) {
     windowClass.lpfnWndProc = onSessionMessage;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"VelmoraSessionWatcher";
-    bool created = RegisterClassW(&windowClass) &&
-                   CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                   windowClass.hInstance, nullptr);
+    bool created = RegisterClassW(&windowClass) && CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0,
+                                                                   0, nullptr, nullptr, windowClass.hInstance, nullptr);
     SetEvent(static_cast<HANDLE>(ready));
     if (!created)
         return 0;
