@@ -135,7 +135,8 @@ void settingsAndBack(GameProcess& game) {
 
 std::vector<WineFaultRow> faultRows() {
     return {
-        {"GarbledSettingsFile", "C:\\Velmora",
+        {"GarbledSettingsFile",
+         "C:\\Velmora",
          [](const TemporaryHome& home, const UnpackedGame&, GameProcess::Options&) {
              mkdir(home.userFolder().c_str(), 0755);
              std::ofstream(home.userFolder() + "settings.txt") << "Velmora Settings File  Version 1.0.1\nloud\n";
@@ -147,8 +148,11 @@ std::vector<WineFaultRow> faultRows() {
              settingsAndBack(game);
              EXPECT_EQ(readLines(home.userFolder() + "settings.txt").size(), 10u) << "Back writes a whole file";
          }},
-        {"NoDataFolder", "C:\\Velmora",
-         [](const TemporaryHome&, const UnpackedGame& game, GameProcess::Options&) { removeTree(game.folder + "Data"); },
+        {"NoDataFolder",
+         "C:\\Velmora",
+         [](const TemporaryHome&, const UnpackedGame& game, GameProcess::Options&) {
+             removeTree(game.folder + "Data");
+         },
          {"ERROR: LodePNG error filename = ", "ERROR: Couldn't open .fnt filename = ",
           "ERROR: SDL mixer couldn't load sound filename = ", "ERROR: SDL mixer couldn't load music filename = "},
          [](GameProcess& game, const TemporaryHome&, const UnpackedGame&) {
@@ -157,7 +161,8 @@ std::vector<WineFaultRow> faultRows() {
          }},
         // Letters beyond ASCII in the program folder, which is also the per-user folder here:
         // pictures, fonts, sounds, music, the log and the settings all go through that path.
-        {"DocumentsIsAFileInAFolderOfAccentedLetters", "C:\\Spiele f\xc3\xbcr Zo\xc3\xab",
+        {"DocumentsIsAFileInAFolderOfAccentedLetters",
+         "C:\\Spiele f\xc3\xbcr Zo\xc3\xab",
          [](const TemporaryHome& home, const UnpackedGame& game, GameProcess::Options& options) {
              rmdir((home.path() + "/Documents").c_str());
              std::ofstream(home.path() + "/Documents") << "not a folder\n";

@@ -30,7 +30,6 @@ public:
 private:
     std::vector<std::string> prefixEnvironment() const;
 
-
     const TemporaryHome& home;
     std::string folder;
     std::vector<std::string> variables;
