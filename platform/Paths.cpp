@@ -17,6 +17,12 @@ Folders& folders() {
     static Folders instance;
     return instance;
 }
+
+// Kept apart from the folders found, which tests forget more often than they move this.
+std::string& documentsFolderForTesting() {
+    static std::string folder;
+    return folder;
+}
 }
 
 std::string findProgramFolder() {
@@ -66,7 +72,7 @@ bool documentsFolderUsable(const std::string& documents) {
 std::string userPath(const std::string& name) {
     Folders& f = folders();
     if (!f.userKnown) {
-        std::string documents = documentsFolder();
+        std::string documents = documentsFolderForTesting().empty() ? documentsFolder() : documentsFolderForTesting();
         if (documentsFolderUsable(documents)) {
             f.userFolder = documents + pathSeparator + "Velmora";
             fileSystem::makeFolder(f.userFolder);
@@ -81,6 +87,8 @@ std::string userPath(const std::string& name) {
 }
 
 void resetPathsForTesting() { folders() = Folders(); }
+
+void setDocumentsFolderForTesting(const std::string& folder) { documentsFolderForTesting() = folder; }
 
 void setProgramFolderForTesting(const std::string& folder) {
     folders().programFolder = folder;

@@ -44,3 +44,6 @@ std::string documentsFolderFromUserDirs(const std::string& userDirsText, const s
 void resetPathsForTesting();
 // Uses folder (ending in a separator) as the program folder (tests with data of their own).
 void setProgramFolderForTesting(const std::string& folder);
+// Uses folder (no trailing separator) as the documents folder until it is given an empty text,
+// for tests on systems whose documents folder no environment variable moves (Windows).
+void setDocumentsFolderForTesting(const std::string& folder);
