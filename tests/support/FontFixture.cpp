@@ -3,7 +3,6 @@
 #include "render/BitmapFont.h"
 #include "support/TestEnvironment.h"
 
-#include <sys/stat.h>
 
 std::string fontFixtureText() {
     std::string text =
@@ -25,7 +24,7 @@ std::string fontFixtureText() {
 }
 
 void writeFontFixture(const TemporaryDataFolder& data) {
-    mkdir((data.path() + "Data/Fonts").c_str(), 0755);
+    makeFolder(data.path() + "Data/Fonts");
     for (const FontFile& font : fontFiles) {
         data.writeFile(std::string("Data/Fonts/") + font.description, fontFixtureText());
         data.writePng(font.picture, 64, 64);

@@ -9,8 +9,8 @@ public:
     TemporaryHome();
     ~TemporaryHome();
     const std::string& path() const { return folder; }
-    // The per-user folder of the game below this HOME.
-    std::string userFolder() const { return folder + "/Documents/Velmora/"; }
+    // The per-user folder of the game below this HOME, ending in the native separator.
+    std::string userFolder() const;
 
 private:
     std::string folder;
@@ -32,7 +32,10 @@ private:
     std::string folder;
 };
 
+// Files by UTF-8 paths, on every target.
 std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+void makeFolder(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);
 void removeTree(const std::string& path);
 bool fileExists(const std::string& path);
