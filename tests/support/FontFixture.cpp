@@ -3,7 +3,6 @@
 #include "render/BitmapFont.h"
 #include "support/TestEnvironment.h"
 
-
 std::string fontFixtureText() {
     std::string text =
         "info face=\"Test Face\" size=37 bold=0 italic=0 charset=\"\" unicode=0 stretchH=100 smooth=1 aa=1 "
