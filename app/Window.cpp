@@ -150,6 +150,13 @@ void setSwapInterval(int interval) {
         glfwSwapInterval(interval);
 }
 
+void pollEvents() { glfwPollEvents(); }
+
+void swapBuffers() {
+    if (GLFWwindow* w = AppState::shared().window)
+        glfwSwapBuffers(w);
+}
+
 void requestClose() {
     if (GLFWwindow* w = AppState::shared().window)
         glfwSetWindowShouldClose(w, GLFW_TRUE);

@@ -17,6 +17,10 @@ void refreshViewportFromWindow();
 void setCursorVisible(bool visible);
 // 1 for vertical sync, 0 for none.
 void setSwapInterval(int interval);
+// Runs the input handlers for what the window system has delivered.
+void pollEvents();
+// Shows the frame just drawn.
+void swapBuffers();
 // Asks the main loop to end after the current pass.
 void requestClose();
 bool closeRequested();

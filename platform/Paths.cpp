@@ -2,6 +2,7 @@
 
 #include "platform/ExecutablePath.h"
 #include "platform/FileSystem.h"
+#include "platform/ProcessWide.h"
 
 #include <sstream>
 
@@ -13,16 +14,14 @@ struct Folders {
     std::string userFolder;
 };
 
-Folders& folders() {
-    static Folders instance;
-    return instance;
-}
+Folders& folders() { return processWide<Folders>(); }
 
 // Kept apart from the folders found, which tests forget more often than they move this.
-std::string& documentsFolderForTesting() {
-    static std::string folder;
-    return folder;
-}
+struct DocumentsFolderForTesting {
+    std::string folder;
+};
+
+std::string& documentsFolderForTesting() { return processWide<DocumentsFolderForTesting>().folder; }
 }
 
 std::string findProgramFolder() {

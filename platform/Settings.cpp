@@ -4,13 +4,11 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProcessWide.h"
 
 #include <fstream>
 
-Settings& Settings::shared() {
-    static Settings instance;
-    return instance;
-}
+Settings& Settings::shared() { return processWide<Settings>(); }
 
 bool Settings::load() {
     settingsLoaded = false;

@@ -11,6 +11,7 @@ file(GLOB VELMORA_WINDOWS_OWN_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR
 add_library(velmora_windows_test_support STATIC support/TestEnvironment.cpp support/PngBytes.cpp support/FontFixture.cpp)
 target_include_directories(velmora_windows_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${VELMORA_ALL_LAYERS})
 target_compile_options(velmora_windows_test_support PRIVATE ${VELMORA_WARNINGS})
+target_compile_definitions(velmora_windows_test_support PUBLIC VELMORA_BUILD_SLOWNESS=1)
 target_link_libraries(velmora_windows_test_support PUBLIC velmora_app GTest::gtest)
 
 # The one test program has the game's resources, so that the system answers it as it answers
