@@ -41,6 +41,18 @@ GameProcess::Options underWine(const WinePrefix& wine, const std::string& execut
     return options;
 }
 
+// The point's card opens once the game has seen the pointer near the point; under Wine that
+// may come after the click, which then finds no card and changes nothing, so the pointer
+// comes again.
+bool playFirstPoint(GameProcess& game) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        game.moveTo(firstMapStart);
+        if (game.clickToScene(hoverCardPlay, "Combat", 10.0))
+            return true;
+    }
+    return false;
+}
+
 void quitFromMainMenu(GameProcess& game) {
     game.click(mainMenuQuit);
     EXPECT_EQ(game.waitForExit(60.0), 0);
@@ -78,8 +90,7 @@ TEST(WineInstallerTest, InstallsPlaysAWholeGameKeepsTheVolumeAndUninstallsKeepin
 
         ASSERT_TRUE(game.clickToScene(mainMenuNewGame, "New Game"));
         ASSERT_TRUE(game.clickToScene(newGamePlay, "Navigation"));
-        game.moveTo(firstMapStart);
-        ASSERT_TRUE(game.clickToScene(hoverCardPlay, "Combat"));
+        ASSERT_TRUE(playFirstPoint(game));
         orderBothGroupsToAttack(game);
         ASSERT_TRUE(game.clickToScene(topHudMenu, "In Game Menu"));
         ASSERT_TRUE(game.clickToScene(inGameSurrender, "Surrender"));
