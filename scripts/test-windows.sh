@@ -10,12 +10,16 @@ cd "$root"
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
 
+start=$SECONDS
 bash scripts/package-windows.sh
+echo "== Windows packages: $((SECONDS - start)) s"
 
 cmake --build build-windows --target velmora_windows_tests -j"$jobs"
 bash scripts/wine-prefix.sh build-windows/wine-prefix
 (cd build-windows && bash "$here/with-display.sh" ctest --output-on-failure --timeout 300 -j"$jobs")
+echo "== Windows suites under Wine: $((SECONDS - start)) s"
 
 cmake -S . -B build -DVELMORA_WINDOWS_BUILD_DIR="$root/build-windows" >/dev/null
 cmake --build build --target velmora_wine_tests -j"$jobs"
 (cd build && ctest -L wine --output-on-failure --timeout 900 -j"$jobs")
+echo "== Wine tests of the packages: $((SECONDS - start)) s"
