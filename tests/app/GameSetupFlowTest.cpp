@@ -12,7 +12,6 @@ const ScreenPoint difficultyPanel{-312, 348};  // 624 × 696
 const ScreenPoint mapSelectPanel{-620, 394};   // 1241 × 789
 const ScreenPoint difficultyButton = inButton(newGamePanel, {55, -102});
 const ScreenPoint mapSelectButton = inButton(newGamePanel, {55, -180});
-const ScreenPoint newGameBack = inButton(newGamePanel, {55, -510}, 100);
 const ScreenPoint levelPage2 = inButton(difficultyPanel, {472, -567}, 40);
 const ScreenPoint hard1 = inButton(difficultyPanel, {79, -99});  // the first level of page 2
 const ScreenPoint mapPage2 = inButton(mapSelectPanel, {472, -660}, 40);

@@ -14,11 +14,6 @@ const ScreenPoint verticalSyncBox{settingsPanel.x + 56 + 9 + 12, settingsPanel.y
 const ScreenPoint feedbackBack = inButton(feedbackPanel, {55, -201}, 100);
 const ScreenPoint feedbackOk = inButton(feedbackPanel, {370, -201}, 100);
 
-// The music slider's knob travels 307 pixels from 20 pixels into the slider.
-ScreenPoint musicSliderAt(float value) {
-    return {settingsPanel.x + 61 + 20 + static_cast<int>(value * 307.0f + 0.5f), settingsPanel.y - 161 - 9 - 13};
-}
-
 // Waits until a file written by another process holds at least one line.
 std::vector<std::string> waitForLines(const std::string& path) {
     auto deadline = deadlineIn(10);

@@ -1,4 +1,5 @@
 #include "platform/Log.h"
+#include "platform/SystemReport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ TEST(LogTest, StartsWithTheHeaderAndTheSystemReport) {
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[0], logHeader());
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2].rfind("OS: Linux ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].rfind("OS: ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2], operatingSystemLine());
     EXPECT_EQ(lines[3].rfind("Processor: ", 0), 0u) << lines[3];
     EXPECT_EQ(lines[4].rfind("Ram: ", 0), 0u) << lines[4];
     EXPECT_NE(lines[4].find(" MB Total, "), std::string::npos);

@@ -2,10 +2,10 @@
 #include "platform/Log.h"
 #include "support/TestEnvironment.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 // Settings are read and written in the per-user folder of a temporary HOME.
@@ -17,7 +17,7 @@ protected:
         settings.turretAbilitySet = 0;
         settings.abilityPool.clear();
     }
-    void writeSettings(const std::string& text) { std::ofstream(home.userFolder() + "settings.txt") << text; }
+    void writeSettings(const std::string& text) { writeFile(home.userFolder() + "settings.txt", text); }
     bool logHas(const std::string& line) { return ::logHas(home, line); }
 
     TemporaryHome home;
@@ -31,6 +31,8 @@ TEST_F(SettingsTest, AMissingFileMeansFullscreenAndIsNotCreated) {
     EXPECT_FALSE(fileExists(home.userFolder() + "settings.txt"));
 }
 
+#ifndef _WIN32
+// A link to itself is a POSIX way to have a file that is there but cannot be opened.
 TEST_F(SettingsTest, AFileThatIsThereButCannotBeOpenedIsAnError) {
     // A link to itself cannot be opened, even by root.
     ASSERT_EQ(symlink("settings.txt", (home.userFolder() + "settings.txt").c_str()), 0);
@@ -38,6 +40,7 @@ TEST_F(SettingsTest, AFileThatIsThereButCannotBeOpenedIsAnError) {
     EXPECT_FALSE(settings.settingsLoaded);
     EXPECT_TRUE(logHas("ERROR: Couldn't load the settings file."));
 }
+#endif
 
 TEST_F(SettingsTest, AGarbledFileKeepsTheDisplayModeReadSoFar) {
     writeSettings(settingsHeader() + "\n0.5\n1\n2\n0\n0\n1\nbroken\n");
@@ -71,7 +74,7 @@ TEST_F(SettingsTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsTheOldOneAndLogsNothing) {
     writeSettings(settingsHeader() + "\n");
     // A folder in the temporary file's place makes the write fail, even for root.
-    mkdir((home.userFolder() + "settings.txt.tmp").c_str(), 0755);
+    makeFolder(home.userFolder() + "settings.txt.tmp");
     settings.save();
     EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), settingsHeader() + "\n");
     EXPECT_FALSE(logHas("Settings file saved correctly."));

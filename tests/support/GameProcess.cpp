@@ -23,9 +23,8 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     result.push_back(nullptr);
     return result;
 }
+}
 
-// The environment of this test without HOME, the display, the audio driver and the XDG
-// config folder, and with the replacements ("NAME=value") in place of any entry of their name.
 std::vector<std::string> environmentWith(const std::vector<std::string>& replacements) {
     std::vector<std::string> dropped{"HOME=", "SDL_AUDIODRIVER=", "XDG_CONFIG_HOME=", "DISPLAY="};
     for (const std::string& replacement : replacements)
@@ -44,6 +43,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& replace
     return entries;
 }
 
+namespace {
 pid_t spawn(std::vector<std::string> arguments, std::vector<std::string> environment) {
     std::vector<char*> argv = pointers(arguments);
     std::vector<char*> envp = pointers(environment);

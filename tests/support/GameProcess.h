@@ -79,6 +79,10 @@ private:
 // up below it and attacks the lower one. With every ship ordered, the round runs.
 void orderBothGroupsToAttack(GameProcess& game);
 
+// The environment of this test without HOME, the display, the audio driver and the XDG
+// config folder, and with the replacements ("NAME=value") in place of any entry of their name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& replacements);
+
 // Runs a command (argument vector, no shell) with an environment and waits for it; returns
 // its exit code.
 int runCommand(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);

@@ -10,8 +10,8 @@ public:
     TemporaryHome();
     ~TemporaryHome();
     const std::string& path() const { return folder; }
-    // The per-user folder of the game below this HOME.
-    std::string userFolder() const { return folder + "/Documents/Velmora/"; }
+    // The per-user folder of the game below this HOME, ending in the native separator.
+    std::string userFolder() const;
 
 private:
     std::string folder;
@@ -44,7 +44,10 @@ double buildSlowness();
 // The moment `seconds` from now, scaled by the build's slowness.
 std::chrono::steady_clock::time_point deadlineIn(double seconds);
 
+// Files by UTF-8 paths, on every target.
 std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+void makeFolder(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);
 void removeTree(const std::string& path);
 bool fileExists(const std::string& path);
