@@ -103,7 +103,7 @@ void Ship::takeDamage(float amount, bool stun, bool reduceHp) {
         damageTakenFactor += 0.5f;
     }
     if (before > lowHpMark && hp <= lowHpMark)
-        signalTrigger(1);
+        signalTrigger(stepTrigger::shipHurt);
 }
 
 void Ship::update(float dt) {
@@ -158,7 +158,7 @@ void Ship::moveStep(float dt) {
     distanceToCentre = distance(position, field.stationCentre);
     if (previousDistanceToCentre != 0.0f && distanceToCentre > CombatField::attackRadius &&
         previousDistanceToCentre <= CombatField::attackRadius)
-        signalTrigger(4);
+        signalTrigger(stepTrigger::shipLeftCircle);
 }
 
 // Away from the mean of the crowd around the ship (the other living ships within 72 pixels

@@ -194,9 +194,9 @@ ShotResult Turret::takeDamage(float amount) {
         changeHp(-amount);
     }
     if (result == ShotResult::Absorbed && index == 2)
-        signalTrigger(group == 1 ? 15 : 16);
+        signalTrigger(stepTrigger::shieldAbsorbed(group));
     if (result == ShotResult::Hit && before > 0.0f && hp <= 0.0f)
-        signalTrigger(15 + group * 4 + index);
+        signalTrigger(stepTrigger::turretDestroyed(group, index));
     return result;
 }
 
