@@ -136,7 +136,7 @@ void SceneCombat::runningFrame(float dt) {
     if (round.combatState == CombatState::Running && !current() && victoryReached())
         endRound();
     if (before < tutorialTimerMark && tutorialTimerMark <= round.roundTimer)
-        signalTrigger(5);
+        signalTrigger(stepTrigger::roundTimerMark);
 }
 
 void SceneCombat::updateShips(float dt) {
@@ -265,11 +265,12 @@ WarpMode SceneCombat::warpMode() const {
     if (!step)
         return WarpMode::Normal;
     switch (step->sound) {
-    case 1: return WarpMode::WarpIn;
-    case 2: return WarpMode::Normal;
-    case 3: return WarpMode::WarpOut;
-    default: return WarpMode::Hidden;
+    case TransitionStep::WarpIn: return WarpMode::WarpIn;
+    case TransitionStep::Quiet: return WarpMode::Normal;
+    case TransitionStep::WarpOut: return WarpMode::WarpOut;
+    case TransitionStep::Silent: return WarpMode::Hidden;
     }
+    return WarpMode::Hidden;
 }
 
 void SceneCombat::drawProjectiles(bool zones, float alpha) {

@@ -89,9 +89,9 @@ bool Scene::loadNextStep() {
     currentStep = &sequence[static_cast<std::size_t>(nextStep)];
     stepElapsed = 0.0f;
     nextStep += 1;
-    if (currentStep->sound == TransitionStep::WarpInSound && warpInSound)
+    if (currentStep->sound == TransitionStep::WarpIn && warpInSound)
         warpInSound->play();
-    if (currentStep->sound == TransitionStep::WarpOutSound && warpOutSound)
+    if (currentStep->sound == TransitionStep::WarpOut && warpOutSound)
         warpOutSound->play();
     runStepAction(currentStep->action);
     return true;
