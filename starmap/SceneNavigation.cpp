@@ -46,7 +46,7 @@ HitShape popupShape(const Image& background) {
     return shape;
 }
 
-void setModes(std::initializer_list<HudButtonSmall*> buttons, int mode) {
+void setModes(std::initializer_list<HudButtonSmall*> buttons, HudComponent::Mode mode) {
     for (HudButtonSmall* button : buttons)
         button->setMode(mode);
 }
@@ -290,7 +290,8 @@ void SceneNavigation::closePopupAndCollect() {
 // An item costs one coin: one already bought or without coins to pay shows inactive.
 void SceneNavigation::setShopSlotButtons(const Reward& reward, HudButtonSmall* revealButton,
                                          HudButtonSmall* lifeButton) const {
-    int mode = reward.collected || GameRun::shared().coins < 1 ? HudComponent::Disabled : HudComponent::Normal;
+    HudComponent::Mode mode =
+        reward.collected || GameRun::shared().coins < 1 ? HudComponent::Disabled : HudComponent::Normal;
     if (reward.type == RewardType::Life)
         lifeButton->setMode(mode);
     else if (reward.type == RewardType::Reveal)

@@ -6,7 +6,7 @@ void HudComponent::draw(float, float, float) {}
 int HudComponent::onMouse(float, float, MouseAction) { return 0; }
 void HudComponent::setHilight(bool) {}
 void HudComponent::setIndex(int) {}
-void HudComponent::setMode(int) {}
+void HudComponent::setMode(Mode) {}
 void HudComponent::setValue(float) {}
 void HudComponent::resetPulse() {}
 void HudComponent::update(float) {}

@@ -17,7 +17,7 @@ public:
     virtual int onMouse(float x, float y, MouseAction action);
     virtual void setHilight(bool on);
     virtual void setIndex(int index);
-    virtual void setMode(int newMode);
+    virtual void setMode(Mode newMode);
     virtual void setValue(float value);
     virtual void resetPulse();
     virtual void update(float dt);
@@ -29,5 +29,5 @@ public:
     static float pixels(float glUnits) { return glUnits * 540.0f; }
 
     bool hilighted = false;
-    int mode = Normal;
+    Mode mode = Normal;
 };
