@@ -7,6 +7,7 @@
 #include "support/PngBytes.h"
 
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <ftw.h>
 #include <sstream>
@@ -98,4 +99,15 @@ void TemporaryDataFolder::writePng(const std::string& name, unsigned width, unsi
 
 void TemporaryDataFolder::writeFile(const std::string& relativePath, const std::string& bytes) const {
     std::ofstream(folder + relativePath, std::ios::binary) << bytes;
+}
+
+std::set<std::string> folderEntries(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.insert(entry->d_name);
+        closedir(dir);
+    }
+    return names;
 }

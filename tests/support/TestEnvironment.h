@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ std::string readFile(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);
 void removeTree(const std::string& path);
 bool fileExists(const std::string& path);
+// The names in a folder, without "." and "..".
+std::set<std::string> folderEntries(const std::string& folder);
 // The log of the current run below a HOME.
 std::string newestLog(const TemporaryHome& home);
 // Whether that log has the line, and how many of its lines start with prefix.
