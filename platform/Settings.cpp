@@ -5,24 +5,30 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
-#include <fstream>
+#include <sstream>
 
 Settings& Settings::shared() {
     static Settings instance;
     return instance;
 }
 
+namespace {
+// The file is ten short lines; a list of every ability index still fits many times over.
+const std::size_t settingsFileCap = 64 * 1024;
+}
+
 bool Settings::load() {
     settingsLoaded = false;
-    std::string path = userPath("settings.txt");
-    std::ifstream file(path);
-    if (!file.is_open()) {
+    std::string text;
+    fileSystem::ReadStatus status = fileSystem::readFile(userPath("settings.txt"), settingsFileCap, text);
+    if (status != fileSystem::ReadStatus::Read) {
         // A first start has no file yet: that is no error. A file that is there but cannot be
-        // read is one.
-        logLine(fileSystem::isMissing(path) ? "No settings file yet, the defaults are used."
-                                            : "ERROR: Couldn't load the settings file.");
+        // read (or is no regular file, or far too large to be one of ours) is one.
+        logLine(status == fileSystem::ReadStatus::Missing ? "No settings file yet, the defaults are used."
+                                                          : "ERROR: Couldn't load the settings file.");
         return true;
     }
+    std::istringstream file(text);
     SettingsValues values;
     values.turretAbilitySet = turretAbilitySet;
     values.abilityPool = abilityPool;
@@ -54,22 +60,8 @@ SettingsValues Settings::currentValues() const {
 }
 
 void Settings::save() {
-    std::string path = userPath("settings.txt");
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        if (!file.is_open())
-            return;
-        SettingsFile::write(file, currentValues());
-        file.close();
-        if (file.fail()) {
-            fileSystem::removeFile(temporary);
-            return;
-        }
-    }
-    if (!fileSystem::renameOver(temporary, path)) {
-        fileSystem::removeFile(temporary);
-        return;
-    }
-    logLine("Settings file saved correctly.");
+    std::ostringstream text;
+    SettingsFile::write(text, currentValues());
+    if (fileSystem::replaceFile(userPath("settings.txt"), text.str()))
+        logLine("Settings file saved correctly.");
 }
