@@ -1,5 +1,6 @@
 #include "render/PngLoader.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -17,6 +18,10 @@ std::uint64_t nextPowerOfTwo(std::uint64_t side) {
 }
 
 namespace {
+// LodePNG's own code for a file it could not open, so that a missing picture is logged in
+// LodePNG's words ("failed to open file for reading").
+const unsigned lodepngCannotOpenFile = 78;
+
 PngImage failed(PngFailure failure, unsigned decodeError = 0) {
     PngImage image;
     image.failure = failure;
@@ -43,7 +48,8 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
         return failed(PngFailure::Decode, error);
     if (width == 0 || height == 0)
         return failed(PngFailure::ZeroSize);
-    if (nextPowerOfTwo(width) > maxSide || nextPowerOfTwo(height) > maxSide)
+    if (nextPowerOfTwo(width) > maxSide || nextPowerOfTwo(height) > maxSide ||
+        std::uint64_t(width) * height > pngPixelBudget)
         return failed(PngFailure::TooLarge);
     std::vector<unsigned char> rgba;
     error = lodepng::decode(rgba, width, height, bytes, size, LCT_RGBA, 8);
@@ -66,6 +72,12 @@ void logFailure(const std::string& name, const PngImage& image) {
         break;
     case PngFailure::OutOfMemory:
         logLine("ERROR: LodePNG error filename = ", quoted(name), " error = out of memory");
+        break;
+    case PngFailure::NotRegularFile:
+        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = not a regular file");
+        break;
+    case PngFailure::FileTooLarge:
+        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = file too large");
         break;
     }
 }
@@ -111,16 +123,16 @@ PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide) {
         logLine("ERROR: Tried to load a texure with no filename");
         return PngImage();
     }
-    std::string path = dataPath(DataFolder::Images, name);
     PngImage image;
-    try {
-        std::vector<unsigned char> file;
-        unsigned error = lodepng::load_file(file, path);
-        image = error ? failed(PngFailure::Decode, error) : decodePng(file.data(), file.size(), flipRows, maxSide);
-    } catch (const std::bad_alloc&) {
-        image = failed(PngFailure::OutOfMemory);
-    } catch (const std::length_error&) {
-        image = failed(PngFailure::OutOfMemory);
+    std::string file;
+    switch (fileSystem::readFile(dataPath(DataFolder::Images, name), dataFileCap(DataFolder::Images), file)) {
+    case fileSystem::ReadStatus::Read:
+        image = decodePng(reinterpret_cast<const unsigned char*>(file.data()), file.size(), flipRows, maxSide);
+        break;
+    case fileSystem::ReadStatus::NotRegularFile: image = failed(PngFailure::NotRegularFile); break;
+    case fileSystem::ReadStatus::TooLarge: image = failed(PngFailure::FileTooLarge); break;
+    case fileSystem::ReadStatus::Missing:
+    case fileSystem::ReadStatus::Failed: image = failed(PngFailure::Decode, lodepngCannotOpenFile); break;
     }
     logFailure(name, image);
     return image;
