@@ -96,13 +96,15 @@ void Game::runMainLoop() {
             float dt = static_cast<float>(stepMicros) / 1000000.0f;
             if (scenes.activeScene && scenes.activeScene->update(dt))
                 scenes.handOver();
-            glfwPollEvents();
+            const bool onScreen = window::onScreen(last);
+            window::pollEvents(onScreen);
             Audio::shared().updateMusic();
             tutorialUpkeep(dt);
             std::string line = stats.beforeDraw(stepMicros, settings.verticalSync, settings.frameLimit);
             if (!line.empty())
                 logLine(line);
-            drawFrame();
+            if (onScreen)
+                drawFrame();
             stats.afterDraw(stepMicros);
             elapsed = 0;
         }
@@ -117,7 +119,7 @@ void Game::runMainLoop() {
 
 void Game::drawFrame() {
     GLFWwindow* window = AppState::shared().window;
-    if (!window)
+    if (!window || !window::sizeDrawable())
         return;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -12,9 +12,11 @@ SoundEffect* Scene::warpOutSound = nullptr;
 int Scene::completedTransitionsIn = 0;
 
 namespace {
+// Never destroyed by the static destructors: the scenes release it, in the order the
+// application's shutdown gives (see SceneRegistry::shared).
 std::unique_ptr<SpaceBackdrop>& sharedBackdrop() {
-    static std::unique_ptr<SpaceBackdrop> instance;
-    return instance;
+    static auto* instance = new std::unique_ptr<SpaceBackdrop>();
+    return *instance;
 }
 }
 
