@@ -8,6 +8,8 @@
 #include "app/InputHandlers.h"
 #include "app/SettingsApplier.h"
 #include "app/Window.h"
+#include "app/WindowSizeLimit.h"
+#include "app/WindowVisibility.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/CloseSignals.h"
@@ -96,7 +98,7 @@ void Game::runMainLoop() {
             float dt = static_cast<float>(stepMicros) / 1000000.0f;
             if (scenes.activeScene && scenes.activeScene->update(dt))
                 scenes.handOver();
-            const bool onScreen = window::onScreen(last);
+            const bool onScreen = WindowVisibility::shared().onScreen(app.window, last);
             window::pollEvents(onScreen);
             Audio::shared().updateMusic();
             tutorialUpkeep(dt);
@@ -119,7 +121,7 @@ void Game::runMainLoop() {
 
 void Game::drawFrame() {
     GLFWwindow* window = AppState::shared().window;
-    if (!window || !window::sizeDrawable())
+    if (!window || WindowSizeLimit::shared().exceeded())
         return;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);

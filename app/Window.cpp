@@ -5,6 +5,7 @@
 #include "app/FramePacing.h"
 #include "app/FrameStats.h"
 #include "app/InputHandlers.h"
+#include "app/WindowSizeLimit.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/WindowSystemFaults.h"
@@ -18,75 +19,6 @@ namespace {
 const int windowedWidth = 1280;
 const int windowedHeight = 720;
 const char* const title = "Velmora";
-// How often a window on the screen is asked whether it still is (a round trip each time).
-const std::int64_t visibilityCheckMicros = 250000;
-
-// The largest framebuffer the game draws, and whether the window is beyond it now.
-struct DrawableLimit {
-    int width = 0, height = 0;  // 0: no limit known
-    bool exceeded = false;
-};
-DrawableLimit drawableLimit;
-
-struct Visibility {
-    bool onScreen = true;
-    std::int64_t lastCheck = 0;
-    bool checked = false;
-};
-Visibility visibility;
-
-// The smallest rectangle around every monitor's current mode; 0 x 0 without monitors.
-void desktopSize(int& width, int& height) {
-    int count = 0;
-    GLFWmonitor** monitors = glfwGetMonitors(&count);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    for (int i = 0; i < count; ++i) {
-        const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
-        if (!mode)
-            continue;
-        int x = 0, y = 0;
-        glfwGetMonitorPos(monitors[i], &x, &y);
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x + mode->width);
-        bottom = std::max(bottom, y + mode->height);
-    }
-    width = right - left;
-    height = bottom - top;
-}
-
-// What GL can draw (viewport and renderbuffer limits), and no more than the desktop, never
-// less than the windowed size: a window beyond every monitor shows nothing more but costs
-// its whole size in memory, and one far beyond it crashes the GL driver. A window manager
-// keeps the window within the limit; a resize that bypasses it is undone (sizeExceeded).
-void limitWindowSize(GLFWwindow* window) {
-    GLint viewportDims[2] = {0, 0};
-    GLint renderbuffer = 0;
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewportDims);
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    int glWidth = std::min(viewportDims[0], renderbuffer), glHeight = std::min(viewportDims[1], renderbuffer);
-    if (glWidth <= 0 || glHeight <= 0)
-        return;
-    int desktopWidth = 0, desktopHeight = 0;
-    desktopSize(desktopWidth, desktopHeight);
-    drawableLimit.width = std::min(glWidth, std::max(desktopWidth, windowedWidth));
-    drawableLimit.height = std::min(glHeight, std::max(desktopHeight, windowedHeight));
-    glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, drawableLimit.width, drawableLimit.height);
-}
-
-// A framebuffer beyond the limit is not drawn (drawFrame skips it) and the window is sized
-// back: to the limit when windowed, to its mode when fullscreen.
-bool sizeExceeded(int width, int height) {
-    DrawableLimit& limit = drawableLimit;
-    limit.exceeded = limit.width > 0 && (width > limit.width || height > limit.height);
-    if (limit.exceeded) {
-        logLine("Window size " + std::to_string(width) + " x " + std::to_string(height) +
-                " is beyond what the game draws, " + std::to_string(limit.width) + " x " +
-                std::to_string(limit.height) + "; it is sized back.");
-        glfwSetWindowSize(AppState::shared().window, std::min(width, limit.width), std::min(height, limit.height));
-    }
-    return limit.exceeded;
-}
 
 std::string glString(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -168,7 +100,7 @@ int initWindow() {
         return fail("ERROR: glad NOT loaded correctly", true);
     }
     logLine("glad loaded correctly");
-    limitWindowSize(app.window);
+    WindowSizeLimit::shared().apply(app.window, windowedWidth, windowedHeight);
     glfwSwapInterval(1);
     logGpuInfo(mode);
     return 0;
@@ -204,9 +136,9 @@ void toggleDisplayMode() {
 }
 
 void refreshViewport(int framebufferWidth, int framebufferHeight) {
-    if (sizeExceeded(framebufferWidth, framebufferHeight))
-        return;
     AppState& app = AppState::shared();
+    if (WindowSizeLimit::shared().refuse(app.window, framebufferWidth, framebufferHeight))
+        return;
     app.viewport = Viewport::fit(framebufferWidth, framebufferHeight, app.viewport);
     glViewport(app.viewport.x, app.viewport.y, app.viewport.width, app.viewport.height);
     Cursors::shared().choose();
@@ -216,19 +148,6 @@ void refreshViewportFromWindow() {
     int width = 0, height = 0;
     glfwGetFramebufferSize(AppState::shared().window, &width, &height);
     refreshViewport(width, height);
-}
-
-bool sizeDrawable() { return !drawableLimit.exceeded; }
-
-bool onScreen(std::int64_t nowMicros) {
-    GLFWwindow* w = AppState::shared().window;
-    Visibility& v = visibility;
-    if (!w || (v.checked && v.onScreen && nowMicros - v.lastCheck < visibilityCheckMicros))
-        return v.onScreen;
-    v.onScreen = glfwGetWindowAttrib(w, GLFW_VISIBLE) && !glfwGetWindowAttrib(w, GLFW_ICONIFIED);
-    v.lastCheck = nowMicros;
-    v.checked = true;
-    return v.onScreen;
 }
 
 void pollEvents(bool windowOnScreen) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 // The game's one window with its OpenGL 3.3 core context: fullscreen on the primary monitor
 // or 1280 × 720 windowed, always drawing a letterboxed 16:9 picture.
@@ -11,14 +10,8 @@ void toggleDisplayMode();
 // Windowed at 1280 × 720, centred on the primary monitor but at least 50 pixels in.
 void setWindowed();
 // Recomputes the viewport from the window's framebuffer and applies it. A framebuffer beyond
-// the largest the game draws (what GL can draw, at most the desktop) is not taken: the
-// window is sized back, and frames are not drawn until it is.
+// the largest the game draws is not taken: the window is sized back (WindowSizeLimit).
 void refreshViewport(int framebufferWidth, int framebufferHeight);
-// Whether the framebuffer is within the largest the game draws.
-bool sizeDrawable();
-// Whether the window is on the screen: mapped and not iconified. Asked of the window system
-// (a round trip) at most every quarter second while it is, on every call while it is not.
-bool onScreen(std::int64_t nowMicros);
 // Handles the window events (every input handler runs here). While the window is off the
 // screen it waits for one, at most the longest frame step, so that the hidden game sleeps
 // instead of drawing while its clock goes on.
