@@ -58,28 +58,25 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
     return padToPowerOfTwo(rgba, width, height, flipRows);
 }
 
-void logFailure(const std::string& name, const PngImage& image) {
+// The words after "error = " in a failure's log line.
+const char* failureText(const PngImage& image) {
     switch (image.failure) {
-    case PngFailure::None: break;
-    case PngFailure::Decode:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", lodepng_error_text(image.decodeError));
-        break;
-    case PngFailure::ZeroSize:
-        logLine("ERROR: LodePNG error one or more dimensions of the image are 0 filename = ", quoted(name));
-        break;
-    case PngFailure::TooLarge:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = picture too large");
-        break;
-    case PngFailure::OutOfMemory:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = out of memory");
-        break;
-    case PngFailure::NotRegularFile:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = not a regular file");
-        break;
-    case PngFailure::FileTooLarge:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = file too large");
-        break;
+    case PngFailure::Decode: return lodepng_error_text(image.decodeError);
+    case PngFailure::TooLarge: return "picture too large";
+    case PngFailure::OutOfMemory: return "out of memory";
+    case PngFailure::NotRegularFile: return "not a regular file";
+    case PngFailure::FileTooLarge: return "file too large";
+    case PngFailure::None:
+    case PngFailure::ZeroSize: break;
     }
+    return "";
+}
+
+void logFailure(const std::string& name, const PngImage& image) {
+    if (image.failure == PngFailure::ZeroSize)
+        logLine("ERROR: LodePNG error one or more dimensions of the image are 0 filename = ", quoted(name));
+    else if (image.failure != PngFailure::None)
+        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", failureText(image));
 }
 }
 

@@ -112,6 +112,13 @@ std::string errorLines(const GameProcess& game) {
 
 void closeWindow(GameProcess& game) { ASSERT_TRUE(game.closeWindow()) << "no window to close"; }
 
+// The game ended from outside runs its whole shutdown.
+void expectWholeShutdown(GameProcess& game) {
+    ASSERT_EQ(game.waitForExit(60.0), 0);
+    for (const char* line : {"Main game loop stopped", "SDL_Quit successful", "glfwTerminate successful"})
+        EXPECT_TRUE(game.logHas(line)) << line;
+}
+
 // --- Damaged data -------------------------------------------------------------------------
 
 enum class Spoil { Missing, Empty, Truncated, Garbage };
@@ -514,8 +521,7 @@ std::vector<FaultRow> fileRows() {
              ASSERT_TRUE(
                  game.waitForLogLine("ERROR: SDL mixer couldn't load sound filename = \"Explosion.ogg\"", 90.0));
              kill(game.pid(), SIGTERM);
-             ASSERT_EQ(game.waitForExit(60.0), 0);
-             EXPECT_TRUE(game.logHas("Main game loop stopped"));
+             expectWholeShutdown(game);
          }},
         {"DataFilesAndUserDirsAreFifos",
          "long buttons without their frame, no text in one font, silent clicks, two tracks of music",
@@ -669,50 +675,31 @@ void playStall(GameProcess& game, FaultRun&) {
     closeWindow(game);
 }
 
-void playTerminatedInRound(GameProcess& game, FaultRun&) {
-    ASSERT_NO_FATAL_FAILURE(enterRound(game));
-    orderBothGroupsToAttack(game);
-    kill(game.pid(), SIGTERM);
-    ASSERT_EQ(game.waitForExit(60.0), 0);
-    EXPECT_TRUE(game.logHas("Main game loop stopped"));
-    EXPECT_TRUE(game.logHas("glfwTerminate successful"));
+// A round under way when something from outside ends the game.
+std::function<void(GameProcess&, FaultRun&)> endInARound(std::function<void(GameProcess&)> end) {
+    return [end](GameProcess& game, FaultRun&) {
+        ASSERT_NO_FATAL_FAILURE(enterRound(game));
+        orderBothGroupsToAttack(game);
+        end(game);
+        expectWholeShutdown(game);
+    };
 }
+
+void signal(GameProcess& game, int number) { kill(game.pid(), number); }
 
 void playTerminatedInTransition(GameProcess& game, FaultRun&) {
     ASSERT_NO_FATAL_FAILURE(startRound(game));
     kill(game.pid(), SIGTERM);
-    ASSERT_EQ(game.waitForExit(60.0), 0);
+    ASSERT_NO_FATAL_FAILURE(expectWholeShutdown(game));
     EXPECT_EQ(game.logCount(shown("Combat")), 0) << "the signal came after the transition";
-    EXPECT_TRUE(game.logHas("Main game loop stopped"));
-    EXPECT_TRUE(game.logHas("SDL_Quit successful"));
 }
 
-// The window and the connection to the X server taken from the game by others. The shutdown
+// The window or the connection to the X server taken from the game by others. The shutdown
 // that follows is the one a close request gets.
 void playWindowSystemLoss(GameProcess& game, bool (GameProcess::*loss)()) {
     ASSERT_NO_FATAL_FAILURE(reachMainMenu(game));
     ASSERT_TRUE((game.*loss)());
-    ASSERT_EQ(game.waitForExit(60.0), 0);
-    EXPECT_TRUE(game.logHas("Main game loop stopped"));
-    EXPECT_TRUE(game.logHas("glfwTerminate successful"));
-}
-
-void playServerGoneInARound(GameProcess& game, FaultRun&) {
-    ASSERT_NO_FATAL_FAILURE(enterRound(game));
-    orderBothGroupsToAttack(game);
-    game.stopDisplay();
-    ASSERT_EQ(game.waitForExit(60.0), 0);
-    EXPECT_TRUE(game.logHas("Main game loop stopped"));
-    EXPECT_TRUE(game.logHas("SDL_Quit successful"));
-}
-
-void playHangUpInARound(GameProcess& game, FaultRun&) {
-    ASSERT_NO_FATAL_FAILURE(enterRound(game));
-    orderBothGroupsToAttack(game);
-    kill(game.pid(), SIGHUP);
-    ASSERT_EQ(game.waitForExit(60.0), 0);
-    EXPECT_TRUE(game.logHas("Main game loop stopped"));
-    EXPECT_TRUE(game.logHas("glfwTerminate successful"));
+    expectWholeShutdown(game);
 }
 
 // Another client makes the fullscreen window 32767 pixels square, far beyond what the GL
@@ -794,11 +781,11 @@ std::vector<FaultRow> runtimeRows() {
          playWithoutAudio},
         {"TenSecondStall", "the warp-in goes on where it stopped", "nothing about the stall", "", moderate, playStall},
         {"SigtermDuringARound", "the window closes", "the whole shutdown", "Main game loop stopped", moderate,
-         playTerminatedInRound},
+         endInARound([](GameProcess& game) { signal(game, SIGTERM); })},
         {"SigtermDuringATransition", "the window closes during the warp-in", "the whole shutdown",
          "Main game loop stopped", moderate, playTerminatedInTransition},
         {"SighupDuringARound", "the window closes", "the whole shutdown", "Main game loop stopped", moderate,
-         playHangUpInARound},
+         endInARound([](GameProcess& game) { signal(game, SIGHUP); })},
         {"WindowDestroyedByAnotherClient", "the window is gone; the game ends",
          "the window system's error about the lost window, then the whole shutdown", "ERROR: GLFW Error: X11: Bad",
          moderate, [](GameProcess& game, FaultRun&) { playWindowSystemLoss(game, &GameProcess::destroyWindow); }},
@@ -808,7 +795,8 @@ std::vector<FaultRow> runtimeRows() {
          [](GameProcess& game, FaultRun&) { playWindowSystemLoss(game, &GameProcess::killClient); }},
         {"XServerGoneInARound", "the screen is gone; the game ends",
          "\"ERROR: GLFW Error: X11: the connection to the X server is lost\", then the whole shutdown",
-         "ERROR: GLFW Error: X11: the connection to the X server is lost", moderate, playServerGoneInARound},
+         "ERROR: GLFW Error: X11: the connection to the X server is lost", moderate,
+         endInARound([](GameProcess& game) { game.stopDisplay(); })},
         {"WindowResizedTo32767Square", "the window is back at the screen's size at once; the menus work",
          "the window size and that it is sized back", "Window size 32767 x 32767 is beyond", moderate, playHugeWindow},
         {"WindowUnmapped", "nothing while unmapped; the menus once mapped again", "nothing about it", "", moderate,
@@ -830,8 +818,9 @@ void expectLoadableSettings(const std::string& path) {
         return;
     std::vector<std::string> lines = readLines(path);
     EXPECT_EQ(lines.size(), 10u) << path;
-    if (!lines.empty())
+    if (!lines.empty()) {
         EXPECT_EQ(lines[0], "Velmora Settings File  Version 1.0.1") << path;
+    }
 }
 
 class FaultTableTest : public ::testing::TestWithParam<FaultRow> {};
