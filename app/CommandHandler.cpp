@@ -4,6 +4,7 @@
 #include "app/Window.h"
 #include "combat/SceneCombat.h"
 #include "menus/SceneFeedback.h"
+#include "platform/ProcessWide.h"
 #include "platform/Settings.h"
 #include "platform/WebPage.h"
 #include "starmap/GameResults.h"
@@ -17,10 +18,7 @@
 
 #include <iterator>
 
-ReturnScenes& ReturnScenes::shared() {
-    static ReturnScenes instance;
-    return instance;
-}
+ReturnScenes& ReturnScenes::shared() { return processWide<ReturnScenes>(); }
 
 namespace {
 // requestScene(scene, 0) for a scene that exists; a missing one changes nothing.

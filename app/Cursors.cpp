@@ -1,15 +1,13 @@
 #include "app/Cursors.h"
 
 #include "app/AppState.h"
+#include "platform/ProcessWide.h"
 #include "render/PngLoader.h"
 
 #include <GLFW/glfw3.h>
 #include <cmath>
 
-Cursors& Cursors::shared() {
-    static Cursors instance;
-    return instance;
-}
+Cursors& Cursors::shared() { return processWide<Cursors>(); }
 
 int Cursors::bestIndex(const std::vector<int>& imageHeights, int viewportHeight) {
     float target = static_cast<float>(viewportHeight) / 1080.0f;

@@ -168,6 +168,11 @@ void setSwapInterval(int interval) {
         glfwSwapInterval(interval);
 }
 
+void swapBuffers() {
+    if (GLFWwindow* w = AppState::shared().window)
+        glfwSwapBuffers(w);
+}
+
 void requestClose() {
     if (GLFWwindow* w = AppState::shared().window)
         glfwSetWindowShouldClose(w, GLFW_TRUE);

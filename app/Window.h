@@ -22,6 +22,8 @@ void refreshViewportFromWindow();
 void setCursorVisible(bool visible);
 // 1 for vertical sync, 0 for none.
 void setSwapInterval(int interval);
+// Shows the frame just drawn.
+void swapBuffers();
 // Asks the main loop to end after the current pass.
 void requestClose();
 // Whether the window was asked to close, or is gone (destroyed from outside, or the window

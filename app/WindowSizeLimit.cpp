@@ -1,6 +1,7 @@
 #include "app/WindowSizeLimit.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessWide.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>
@@ -29,10 +30,7 @@ void desktopSize(int& width, int& height) {
 }
 }
 
-WindowSizeLimit& WindowSizeLimit::shared() {
-    static WindowSizeLimit instance;
-    return instance;
-}
+WindowSizeLimit& WindowSizeLimit::shared() { return processWide<WindowSizeLimit>(); }
 
 void WindowSizeLimit::apply(GLFWwindow* window, int smallestWidth, int smallestHeight) {
     GLint viewportDims[2] = {0, 0};

@@ -1,14 +1,12 @@
 #include "combat/CombatPictures.h"
 
+#include "platform/ProcessWide.h"
 #include "render/Coordinates.h"
 
 namespace {
 const Color white{1, 1, 1, 1};
 
-std::unique_ptr<CombatPictures>& instance() {
-    static std::unique_ptr<CombatPictures> pictures;
-    return pictures;
-}
+std::unique_ptr<CombatPictures>& instance() { return processWide<std::unique_ptr<CombatPictures>>(); }
 
 ImageRect picture(const char* name, AnchorMode anchor, float width = 0, float height = 0, Color color = white) {
     return ImageRect(name, width, height, anchor, 0, 0, color, 0);

@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProcessWide.h"
 #include "platform/RandomSource.h"
 
 #include <SDL.h>
@@ -16,10 +17,7 @@ const int mixChunkSize = 1024;
 const int mixingChannelCount = 32;
 }
 
-Audio& Audio::shared() {
-    static Audio instance;
-    return instance;
-}
+Audio& Audio::shared() { return processWide<Audio>(); }
 
 void Audio::init() {
     // The game handles SIGINT and SIGTERM itself (a clean shutdown), so SDL must not.

@@ -2,6 +2,7 @@
 
 #include "platform/ExecutablePath.h"
 #include "platform/FileSystem.h"
+#include "platform/ProcessWide.h"
 
 #include <sstream>
 
@@ -15,10 +16,7 @@ struct Folders {
     std::string userFolder;
 };
 
-Folders& folders() {
-    static Folders instance;
-    return instance;
-}
+Folders& folders() { return processWide<Folders>(); }
 }
 
 std::string folderOfPath(const std::string& path) {

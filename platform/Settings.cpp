@@ -4,13 +4,11 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProcessWide.h"
 
 #include <sstream>
 
-Settings& Settings::shared() {
-    static Settings instance;
-    return instance;
-}
+Settings& Settings::shared() { return processWide<Settings>(); }
 
 namespace {
 // The file is ten short lines; a list of every ability index still fits many times over.

@@ -11,7 +11,8 @@ struct GLFWwindow;
 // as a close request, so the whole shutdown still runs. Targets whose window system has no
 // such paths give an implementation that does nothing.
 namespace windowSystemFaults {
-// Installs the handlers for the window; onError gets a description of each error.
+// Installs the handlers for a new window (nothing is lost yet); onError gets a description
+// of each error.
 void watch(GLFWwindow* window, void (*onError)(const char* description));
 // Installs them again, after the window system's library may have put its own back
 // (called after each event poll; costs next to nothing).

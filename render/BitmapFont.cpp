@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProcessWide.h"
 #include "render/GraphicsResources.h"
 #include "render/ShaderSource.h"
 
@@ -50,10 +51,7 @@ struct FontStore {
     bool loaded = false;
 };
 
-FontStore& fontStore() {
-    static FontStore store;
-    return store;
-}
+FontStore& fontStore() { return processWide<FontStore>(); }
 }
 
 BitmapFont::BitmapFont(const std::string& picture, std::int32_t nominalSize)

@@ -1,6 +1,7 @@
 #include "render/GraphicsResources.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessWide.h"
 #include "render/Image.h"
 #include "render/PngLoader.h"
 #include "render/ShaderSource.h"
@@ -26,10 +27,7 @@ GraphicsResources::ProgramUniforms lookUpUniforms(GLuint program) {
 }
 }
 
-GraphicsResources& GraphicsResources::shared() {
-    static GraphicsResources instance;
-    return instance;
-}
+GraphicsResources& GraphicsResources::shared() { return processWide<GraphicsResources>(); }
 
 namespace {
 // The context's largest texture side, so that a picture GL would refuse is refused before it
@@ -225,6 +223,11 @@ const GraphicsResources::ProgramUniforms& GraphicsResources::uniformsOf(std::uin
         if (record.program == program)
             return record.uniforms;
     return none;
+}
+
+bool GraphicsResources::holdsNothing() const {
+    return textureList.empty() && programList.empty() && attemptedPrograms.empty() && bufferList.empty() &&
+           framebufferList.empty() && quadGeometryList.empty();
 }
 
 void GraphicsResources::deleteAll() {

@@ -1,5 +1,6 @@
 #include "starmap/GameRun.h"
 
+#include "platform/ProcessWide.h"
 #include "starmap/DifficultyLevel.h"
 #include "starmap/SceneDifficultySelect.h"
 #include "starmap/SceneMapSelect.h"
@@ -8,10 +9,7 @@
 #include "ui/SceneRegistry.h"
 #include "ui/SceneWithTopHud.h"
 
-GameRun& GameRun::shared() {
-    static GameRun instance;
-    return instance;
-}
+GameRun& GameRun::shared() { return processWide<GameRun>(); }
 
 void GameRun::selectDifficulty(int index) {
     difficultyIndex = index < 0 ? 0 : index;

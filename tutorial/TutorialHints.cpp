@@ -1,6 +1,7 @@
 #include "tutorial/TutorialHints.h"
 
 #include "combat/CombatRound.h"
+#include "platform/ProcessWide.h"
 
 #include <cmath>
 #include <string>
@@ -9,10 +10,7 @@ namespace {
 const float degrees = 3.1415927f / 180.0f;
 const Color white{1, 1, 1, 1};
 
-std::unique_ptr<TutorialHints>& instance() {
-    static std::unique_ptr<TutorialHints> hints;
-    return hints;
-}
+std::unique_ptr<TutorialHints>& instance() { return processWide<std::unique_ptr<TutorialHints>>(); }
 
 // A hint picture at its own size with its top-left corner on the hint position.
 ImageRect hintPicture(const std::string& name) { return ImageRect(name, 0, 0, AnchorMode::TopLeft, 0, 0, white, 0); }

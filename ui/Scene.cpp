@@ -1,6 +1,7 @@
 #include "ui/Scene.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessWide.h"
 #include "platform/SoundEffect.h"
 #include "render/Coordinates.h"
 #include "render/SpaceBackdrop.h"
@@ -12,15 +13,17 @@ SoundEffect* Scene::warpOutSound = nullptr;
 int Scene::completedTransitionsIn = 0;
 
 namespace {
-// Never destroyed by the static destructors: the scenes release it, in the order the
-// application's shutdown gives (see SceneRegistry::shared).
-std::unique_ptr<SpaceBackdrop>& sharedBackdrop() {
-    static auto* instance = new std::unique_ptr<SpaceBackdrop>();
-    return *instance;
-}
+std::unique_ptr<SpaceBackdrop>& sharedBackdrop() { return processWide<std::unique_ptr<SpaceBackdrop>>(); }
 }
 
 SpaceBackdrop* Scene::backdrop() { return sharedBackdrop().get(); }
+
+void Scene::releaseShared() {
+    sharedBackdrop().reset();
+    warpInSound = nullptr;
+    warpOutSound = nullptr;
+    completedTransitionsIn = 0;
+}
 
 Scene::Scene(const std::string& name) : sceneName(name) {
     if (!sharedBackdrop())
@@ -187,6 +190,13 @@ int Scene::onMouse(float x, float y, MouseAction action) {
             return id;
     }
     return 0;
+}
+
+bool Scene::pointerOnHud(float x, float y) const {
+    for (const std::unique_ptr<HudPanel>& panel : panels)
+        if (panel->covers(x - panel->x * 540.0f, y - panel->y * 540.0f))
+            return true;
+    return false;
 }
 
 void Scene::updateBackdrop(float dt, bool drifting) {

@@ -1,15 +1,9 @@
 #include "ui/SceneRegistry.h"
 
+#include "platform/ProcessWide.h"
 #include "ui/Scene.h"
 
-// Never destroyed by the static destructors, which run in the reverse order of first use:
-// an exit() from inside a library call would otherwise delete the scenes while their game
-// is still running, through statics (the shared backdrop, the fonts) already destroyed. The
-// application clears it at the end of its run.
-SceneRegistry& SceneRegistry::shared() {
-    static auto* instance = new SceneRegistry();
-    return *instance;
-}
+SceneRegistry& SceneRegistry::shared() { return processWide<SceneRegistry>(); }
 
 void SceneRegistry::set(SceneId id, std::unique_ptr<Scene> scene) {
     slots[static_cast<std::size_t>(id)] = std::move(scene);

@@ -58,6 +58,7 @@ void onConnectionLostExit(Display*, void*) {}
 namespace windowSystemFaults {
 void watch(GLFWwindow* window, void (*onErrorDescription)(const char*)) {
     reportError = onErrorDescription;
+    lost = false;
     watchedWindow = window ? glfwGetX11Window(window) : 0;
     if (Display* display = glfwGetX11Display())
         XSetIOErrorExitHandler(display, onConnectionLostExit, nullptr);

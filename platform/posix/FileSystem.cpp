@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/ProcessWide.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -84,10 +86,7 @@ std::string temporaryName(const std::string& path, unsigned attempt) {
 
 // Descriptors of the lock files this process holds, by path. Never destroyed: a lock stays
 // held through the static destructors of an exit, up to the process's very end.
-std::map<std::string, int>& heldLocks() {
-    static std::map<std::string, int>* locks = new std::map<std::string, int>();
-    return *locks;
-}
+std::map<std::string, int>& heldLocks() { return processWide<std::map<std::string, int>>(); }
 }
 
 namespace fileSystem {

@@ -40,7 +40,7 @@ std::string shown(const std::string& scene) { return "Finished transitioning in 
 // Settings of a player past the tutorial: difficulty 4 on the second map (the first one
 // always plays Beginner 1 with its tutorial), fullscreen. Its first point lies where the
 // first map's does.
-const std::string moderateSettings = "Velmora Settings File  Version 1.0.1\n1\n1\n4\n1\n1\n1\n0\n0\n\n";
+const std::string moderateSettings = settingsHeader() + "\n1\n1\n4\n1\n1\n1\n0\n0\n\n";
 
 // What a row's run shares between its preparation and its play.
 struct FaultRun {
@@ -819,7 +819,7 @@ void expectLoadableSettings(const std::string& path) {
     std::vector<std::string> lines = readLines(path);
     EXPECT_EQ(lines.size(), 10u) << path;
     if (!lines.empty()) {
-        EXPECT_EQ(lines[0], "Velmora Settings File  Version 1.0.1") << path;
+        EXPECT_EQ(lines[0], settingsHeader()) << path;
     }
 }
 

@@ -46,8 +46,7 @@ protected:
 TEST_F(GameSetupFlowTest, ALevelAndAMapChosenOnTheSetUpScreensAreKeptAcrossARestart) {
     mkdir((home.path() + "/Documents").c_str(), 0755);
     mkdir(home.userFolder().c_str(), 0755);
-    std::ofstream(home.userFolder() + "settings.txt")
-        << "Velmora Settings File  Version 1.0.1\n1\n1\n2\n4\n1\n1\n0\n0\n\n";
+    std::ofstream(home.userFolder() + "settings.txt") << settingsHeader() + "\n1\n1\n2\n4\n1\n1\n0\n0\n\n";
     start();
     for (const char* scene : {"New Game", "Difficulty Select", "Map Select", "Victory", "Defeat"})
         EXPECT_TRUE(game->logHas(std::string("Finished loading Scene \"") + scene + "\"")) << scene;

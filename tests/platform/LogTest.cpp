@@ -11,7 +11,7 @@ TEST(LogTest, StartsWithTheHeaderAndTheSystemReport) {
     logLine("first\nsecond");
     std::vector<std::string> lines = readLines(newestLog(home));
     ASSERT_GE(lines.size(), 9u);
-    EXPECT_EQ(lines[0], "Velmora Log File  Version 1.0.1");
+    EXPECT_EQ(lines[0], logHeader());
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2].rfind("OS: Linux ", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3].rfind("Processor: ", 0), 0u) << lines[3];

@@ -42,14 +42,14 @@ TEST_F(SettingsTest, AFileThatIsThereButCannotBeOpenedIsAnError) {
 }
 
 TEST_F(SettingsTest, AGarbledFileKeepsTheDisplayModeReadSoFar) {
-    writeSettings("Velmora Settings File  Version 1.0.1\n0.5\n1\n2\n0\n0\n1\nbroken\n");
+    writeSettings(settingsHeader() + "\n0.5\n1\n2\n0\n0\n1\nbroken\n");
     EXPECT_FALSE(settings.load());
     EXPECT_FALSE(settings.settingsLoaded);
     EXPECT_TRUE(logHas("ERROR: Exception thrown couldn't load the settings file"));
 }
 
 TEST_F(SettingsTest, AWholeFileLoadsAndKeepsThePool) {
-    writeSettings("Velmora Settings File  Version 1.0.1\n0.5\n1\n2\n0\n1\n1\n0\n4\n3,9\n");
+    writeSettings(settingsHeader() + "\n0.5\n1\n2\n0\n1\n1\n0\n4\n3,9\n");
     EXPECT_TRUE(settings.load());
     EXPECT_TRUE(settings.settingsLoaded);
     EXPECT_FLOAT_EQ(settings.read.musicVolume, 0.5f);
@@ -64,14 +64,14 @@ TEST_F(SettingsTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     settings.save();
     std::vector<std::string> lines = readLines(home.userFolder() + "settings.txt");
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines[0], "Velmora Settings File  Version 1.0.1");
+    EXPECT_EQ(lines[0], settingsHeader());
     EXPECT_EQ(lines[9], "1,2");
     EXPECT_EQ(folderEntries(home.userFolder()), (std::set<std::string>{"Logs", "settings.txt"}));
     EXPECT_TRUE(logHas("Settings file saved correctly."));
 }
 
 TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsTheOldOneAndLogsNothing) {
-    writeSettings("Velmora Settings File  Version 1.0.1\n");
+    writeSettings(settingsHeader() + "\n");
     // A file-size limit of 16 bytes fails the write after its first bytes, as a full disk
     // does, even for root; past the limit a write fails instead of raising SIGXFSZ.
     rlimit before{};
@@ -83,7 +83,7 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsTheOldOneAndLogsNothing) {
     settings.save();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), "Velmora Settings File  Version 1.0.1\n");
+    EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), settingsHeader() + "\n");
     EXPECT_EQ(folderEntries(home.userFolder()), (std::set<std::string>{"Logs", "settings.txt"}));
     EXPECT_FALSE(logHas("Settings file saved correctly."));
 }

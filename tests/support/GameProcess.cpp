@@ -181,7 +181,7 @@ bool GameProcess::waitForLogLine(const std::string& prefix, double timeoutSecond
 }
 
 bool GameProcess::waitForLogCount(const std::string& prefix, int count, double timeoutSeconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    auto deadline = deadlineIn(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (logCount(prefix) >= count)
             return true;
@@ -296,7 +296,7 @@ long GameProcess::peakResidentKilobytes() const {
 int GameProcess::waitForExit(double timeoutSeconds) {
     if (process <= 0)
         return exitCode;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    auto deadline = deadlineIn(timeoutSeconds);
     do {
         int status = 0;
         rusage usage{};
@@ -336,6 +336,13 @@ bool GameProcess::clickToScene(ScreenPoint p, const std::string& scene, double t
     std::string line = "Finished transitioning in for Scene \"" + scene + "\"";
     int before = logCount(line);
     click(p);
+    return waitForLogCount(line, before + 1, timeoutSeconds);
+}
+
+bool GameProcess::keyToScene(const std::string& name, const std::string& scene, double timeoutSeconds) {
+    std::string line = "Finished transitioning in for Scene \"" + scene + "\"";
+    int before = logCount(line);
+    key(name);
     return waitForLogCount(line, before + 1, timeoutSeconds);
 }
 

@@ -59,6 +59,8 @@ public:
     void drag(int fromX, int fromY, int toX, int toY, int button = 1);
     // Presses and releases a key by its X name ("1", "q").
     void key(const std::string& name);
+    // Presses a key and waits until the scene has finished transitioning in once more.
+    bool keyToScene(const std::string& name, const std::string& scene, double timeoutSeconds = 30.0);
     // The game's screen now, RGB, 3 bytes a pixel, top row first (empty when it fails).
     std::vector<unsigned char> screenPixels(int& width, int& height);
 

@@ -1,5 +1,7 @@
 #include "support/GlTestContext.h"
 
+#include "app/GameScenes.h"
+
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +19,10 @@ GlTestContext::GlTestContext() {
     glfwSetErrorCallback([](int code, const char* description) {
         std::fprintf(stderr, "GLFW error %d: %s\n", code, description ? description : "");
     });
-    if (glfwInit() != GLFW_TRUE)
+    // The window system is started once per process and ended at exit: a test binary makes
+    // hundreds of contexts, and a connection per context runs the display out of them.
+    static const bool windowSystemReady = glfwInit() == GLFW_TRUE && std::atexit(glfwTerminate) == 0;
+    if (!windowSystemReady)
         return;
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -43,13 +48,16 @@ GlTestContext::GlTestContext() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// What the test left of the game (scenes, fonts, GL objects, caches) goes while the context is
+// still current, so that the next test starts as a new process would.
 GlTestContext::~GlTestContext() {
     if (!window)
         return;
+    resetProcessState();
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &colorBuffer);
+    glfwMakeContextCurrent(nullptr);
     glfwDestroyWindow(window);
-    glfwTerminate();
 }
 
 void GlTestContext::clear() {

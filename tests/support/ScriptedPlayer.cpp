@@ -71,10 +71,13 @@ void ScriptedPlayer::performStep(const TutorialStep& step) {
     }
 }
 
+// A player aims at the field: a point the circle would put beyond it (under the top strip,
+// say) is taken at the field's edge.
 Vec2 ScriptedPlayer::nearStation(float fraction, float degrees) {
     const CombatField& field = CombatRound::shared().field;
     float r = CombatField::attackRadius * fraction, a = degrees * 3.1415927f / 180.0f;
-    return {(field.stationCentre.x + r * std::cos(a)) * 540.0f, (field.stationCentre.y + r * std::sin(a)) * 540.0f};
+    Vec2 onField = field.clamp({field.stationCentre.x + r * std::cos(a), field.stationCentre.y + r * std::sin(a)});
+    return onField * 540.0f;
 }
 
 // A player attacks what it can hurt: a turret whose shield is up only when there is no other.

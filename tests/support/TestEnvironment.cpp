@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/BuildConfig.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "support/PngBytes.h"
@@ -99,6 +100,16 @@ void TemporaryDataFolder::writePng(const std::string& name, unsigned width, unsi
 
 void TemporaryDataFolder::writeFile(const std::string& relativePath, const std::string& bytes) const {
     std::ofstream(folder + relativePath, std::ios::binary) << bytes;
+}
+
+std::string settingsHeader() { return std::string("Velmora Settings File  Version ") + buildConfig::version; }
+std::string logHeader() { return std::string("Velmora Log File  Version ") + buildConfig::version; }
+
+double buildSlowness() { return VELMORA_BUILD_SLOWNESS; }
+
+std::chrono::steady_clock::time_point deadlineIn(double seconds) {
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(seconds * buildSlowness()));
 }
 
 std::set<std::string> folderEntries(const std::string& folder) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ public:
 private:
     std::string folder;
 };
+
+// The first line of the settings file and of the log as this build writes them, without its
+// line end: "Velmora Settings File  Version 1.0.1".
+std::string settingsHeader();
+std::string logHeader();
+
+// How many times longer than a release build this build may take for the same work: the
+// sanitizers make the game several times slower. Every wait on the game scales its deadline.
+double buildSlowness();
+// The moment `seconds` from now, scaled by the build's slowness.
+std::chrono::steady_clock::time_point deadlineIn(double seconds);
 
 std::string readFile(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);
