@@ -9,11 +9,14 @@
 #include "app/InputHandlers.h"
 #include "app/SettingsApplier.h"
 #include "app/Window.h"
+#include "app/WindowSizeLimit.h"
+#include "app/WindowVisibility.h"
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/CloseSignals.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
-#include "render/PngLoader.h"
+#include "render/PictureShrinking.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialSteps.h"
 #include "ui/Scene.h"
@@ -55,8 +58,12 @@ Game::~Game() {
     resetProcessState();
 }
 
+// The icon goes to the window system as one property, which the X server refuses beyond its
+// request size (a side over 1024 pixels) and not as an error the game can mend: it is made
+// small enough first, and no desktop shows an icon larger than this anyway.
 void Game::setWindowIcon() {
-    PngImage icon = loadPng("Ship Group 1.png", false);
+    const unsigned largestIconSide = 256;
+    PngImage icon = shrinkToFit(loadPng("Ship Group 1.png", false), largestIconSide);
     if (icon.paddedWidth == 0 || icon.paddedHeight == 0 || icon.pixels.empty())
         return;
     iconPixels = icon.pixels;
@@ -81,18 +88,23 @@ void Game::createScenes() {
 void Game::runMainLoop() {
     const Settings& settings = Settings::shared();
     const int frameBudget = framePacing::frameBudget(AppState::shared().refreshRate);
-    FrameStep frame({window::pollEvents, window::swapBuffers});
+    // A window off the screen is not drawn, and its event poll waits instead (while the
+    // game's clock goes on); a framebuffer beyond what the game draws is not drawn either.
+    bool onScreen = true;
+    FrameStep frame({[&onScreen] { window::pollEvents(onScreen); }, window::swapBuffers,
+                     [] { return !WindowSizeLimit::shared().exceeded(); }});
     FrameClock clock;
     while (!window::closeRequested() && !closeSignals::received()) {
         if (settings.frameLimit)
             clock.waitFor(frameBudget);
-        frame.run(clock.takeStep());
+        onScreen = WindowVisibility::shared().onScreen(AppState::shared().window, clockMicros());
+        frame.run(clock.takeStep(), onScreen);
         clock.read();
     }
 }
 
 void Game::drawFrame() {
-    if (!AppState::shared().window)
+    if (!AppState::shared().window || WindowSizeLimit::shared().exceeded())
         return;
     FrameStep::drawActiveScene();
     window::swapBuffers();
