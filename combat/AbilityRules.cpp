@@ -6,6 +6,7 @@
 #include "combat/Ship.h"
 #include "combat/Turret.h"
 #include "platform/RandomSource.h"
+#include "render/Coordinates.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialState.h"
 
@@ -15,7 +16,7 @@
 #include <vector>
 
 namespace {
-const float pi = 3.1415927f;
+using coords::pi;
 const float degree = pi / 180.0f;
 const float warningSeconds = 1.5f;        // the symbol blinks this long before each activation
 const float tutorialLeadSeconds = 0.75f;  // the tutorial hears of a timed activation this early

@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace {
-const float pi = 3.1415927f;
+using coords::pi;
 const Color white{1, 1, 1, 1};
 const Color red{1, 0, 0, 1};
 const float shipExplosionPx = 108.0f;

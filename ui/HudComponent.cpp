@@ -1,5 +1,7 @@
 #include "ui/HudComponent.h"
 
+#include "render/Coordinates.h"
+
 #include <cmath>
 
 void HudComponent::draw(float, float, float) {}
@@ -12,6 +14,6 @@ void HudComponent::resetPulse() {}
 void HudComponent::update(float) {}
 
 int HudComponent::wholePixels(float glUnits) {
-    double px = std::round(static_cast<double>(glUnits) * 540.0 * 1000.0) / 1000.0;
+    double px = std::round(static_cast<double>(glUnits) * coords::pixelsPerUnit * 1000.0) / 1000.0;
     return static_cast<int>(std::trunc(px));
 }

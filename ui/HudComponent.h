@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/MouseAction.h"
 
+#include "render/Coordinates.h"
+
 // The base of every HUD widget. A widget lives in a row of a panel, which passes it the
 // panel's origin when drawing (GL units) and mouse positions relative to the panel
 // (reference pixels, y up), and which decides what is hilighted. Operations a widget kind
@@ -26,7 +28,7 @@ public:
     // back from GL units is rounded to a thousandth first, so 100 pixels stays 100.
     static int wholePixels(float glUnits);
     // A GL-unit offset in reference pixels.
-    static float pixels(float glUnits) { return glUnits * 540.0f; }
+    static float pixels(float glUnits) { return glUnits * coords::pixelsPerUnit; }
 
     bool hilighted = false;
     Mode mode = Normal;

@@ -185,7 +185,7 @@ int Scene::onMouse(float x, float y, MouseAction action) {
     if (transitionState != None)
         return 0;
     for (std::unique_ptr<HudPanel>& panel : panels) {
-        int id = panel->onMouse(x - panel->x * 540.0f, y - panel->y * 540.0f, action);
+        int id = panel->onScreenMouse(x, y, action);
         if (id > 0)
             return id;
     }
@@ -194,7 +194,7 @@ int Scene::onMouse(float x, float y, MouseAction action) {
 
 bool Scene::pointerOnHud(float x, float y) const {
     for (const std::unique_ptr<HudPanel>& panel : panels)
-        if (panel->covers(x - panel->x * 540.0f, y - panel->y * 540.0f))
+        if (panel->coversScreenPoint(x, y))
             return true;
     return false;
 }
