@@ -4,8 +4,7 @@
 #include "render/ImageTextStatic.h"
 
 SceneLoading::SceneLoading() : SceneWithTitleLogoAndVersion("Loading") {
-    auto background =
-        std::make_unique<ImageHudLoading>("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 400, 125, 108, 107, false);
+    auto background = std::make_unique<ImageHudLoading>(HudFrameFit{400, 125, 108, 107});
     auto text = std::make_unique<ImageTextStatic>(47, "Loading", 124.0f, -42.0f, Color{1, 1, 1, 1});
     HudPanel* panel = addPanel(std::make_unique<HudPanel>(std::move(background), std::move(text), HitShape()));
     centrePanel(*panel);

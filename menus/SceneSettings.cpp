@@ -9,8 +9,8 @@
 #include "ui/HudSlider.h"
 
 SceneSettings::SceneSettings() : Scene("Settings") {
-    auto background = std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82,
-                                                          64, 469, -2, 313, false);
+    auto background =
+        std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Blue.png", HudFrameFit{64, 469, -2, 313});
     auto panel =
         std::make_unique<HudPanel>(std::move(background), "Symbol Button LArge Settings.png", "Settings", HitShape());
     Settings& settings = Settings::shared();

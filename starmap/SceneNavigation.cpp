@@ -63,8 +63,7 @@ SceneNavigation::SceneNavigation() : SceneWithTopHud("Navigation", GameRun::topH
 
 // Bottom left, its left column and bottom row folded away against the screen's edges.
 void SceneNavigation::buildRewardsHud() {
-    auto background =
-        std::make_unique<ImageHudLoading>("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 316, 389, 118, 87, true);
+    auto background = std::make_unique<ImageHudLoading>(HudFrameFit{316, 389, 118, 87, true});
     int height = static_cast<int>(background->height);
     rewardsHud = addPanel(std::make_unique<HudPanel>(std::move(background), HitShape()));
     placePanel(*rewardsHud, -960, height - 540);
