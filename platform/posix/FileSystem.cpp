@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/ProcessWide.h"
 
 #include <algorithm>
@@ -118,36 +119,16 @@ ReadStatus readFile(const std::string& path, std::size_t cap, std::string& bytes
         return ReadStatus::NotRegularFile;
     if (size < 0 || static_cast<unsigned long long>(size) > cap)
         return ReadStatus::TooLarge;
-    // The size is only a hint: the file may grow or shrink while it is read, so the read
-    // goes on to the end but never past the cap.
-    const std::size_t limit = cap == SIZE_MAX ? cap : cap + 1;  // one byte past the cap tells "too large"
-    std::string read;
-    try {
-        read.resize(static_cast<std::size_t>(size) + 1);
-        std::size_t done = 0;
-        for (;;) {
-            if (done == read.size()) {
-                if (read.size() > cap)
-                    return ReadStatus::TooLarge;
-                read.resize(std::min(limit, read.size() * 2));
+    const int fd = file.get();
+    return readBounded(
+        [fd](char* buffer, std::size_t length) -> long long {
+            for (;;) {
+                const ssize_t got = ::read(fd, buffer, length);
+                if (got >= 0 || errno != EINTR)
+                    return got;
             }
-            ssize_t got = ::read(file.get(), &read[done], read.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return ReadStatus::Failed;
-            if (got == 0)
-                break;
-            done += static_cast<std::size_t>(got);
-        }
-        if (done > cap)
-            return ReadStatus::TooLarge;
-        read.resize(done);
-    } catch (...) {
-        return ReadStatus::Failed;
-    }
-    bytes.swap(read);
-    return ReadStatus::Read;
+        },
+        static_cast<std::size_t>(size), cap, bytes);
 }
 
 bool writeFile(const std::string& path, const std::string& text, WriteMode mode) {

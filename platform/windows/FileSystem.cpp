@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/ProcessWide.h"
 #include "platform/windows/WideText.h"
 
@@ -104,33 +105,14 @@ ReadStatus readFile(const std::string& path, std::size_t cap, std::string& bytes
         return ReadStatus::NotRegularFile;
     if (size.QuadPart < 0 || static_cast<unsigned long long>(size.QuadPart) > cap)
         return ReadStatus::TooLarge;
-    std::string read;
-    try {
-        // The size is only a hint: the read goes on to the end, but never past the cap.
-        read.resize(static_cast<std::size_t>(size.QuadPart) + 1);
-        std::size_t done = 0;
-        for (;;) {
-            if (done == read.size()) {
-                if (read.size() > cap)
-                    return ReadStatus::TooLarge;
-                read.resize(std::min(cap + 1, read.size() * 2));
-            }
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(read.size() - done, 1u << 20));
+    const HANDLE handle = file.get();
+    return readBounded(
+        [handle](char* buffer, std::size_t length) -> long long {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(length, 1u << 20));
             DWORD got = 0;
-            if (!ReadFile(file.get(), &read[done], chunk, &got, nullptr))
-                return ReadStatus::Failed;
-            if (got == 0)
-                break;
-            done += got;
-        }
-        if (done > cap)
-            return ReadStatus::TooLarge;
-        read.resize(done);
-    } catch (...) {
-        return ReadStatus::Failed;
-    }
-    bytes.swap(read);
-    return ReadStatus::Read;
+            return ReadFile(handle, buffer, chunk, &got, nullptr) ? static_cast<long long>(got) : -1;
+        },
+        static_cast<std::size_t>(size.QuadPart), cap, bytes);
 }
 
 bool writeFile(const std::string& path, const std::string& text, WriteMode mode) {
