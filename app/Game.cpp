@@ -2,15 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/Cursors.h"
-#include "app/FrameClock.h"
-#include "app/FramePacing.h"
 #include "app/FrameStep.h"
 #include "app/GameScenes.h"
 #include "app/InputHandlers.h"
 #include "app/SettingsApplier.h"
+#include "app/TargetWindow.h"
 #include "app/Window.h"
 #include "platform/Audio.h"
-#include "platform/CloseSignals.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "render/PngLoader.h"
@@ -27,7 +25,7 @@ Game::Game() {
     app.refreshRate = 60;
     Settings& settings = Settings::shared();
     connectSettingsToGameRun();
-    settings.fullscreen = settings.load();
+    settings.fullscreen = targetWindow::opensFullscreen(settings.load());
     if (window::initWindow() != 0) {
         logLine("ERROR: Problem loading OpenGL");
         return;
@@ -74,21 +72,6 @@ void Game::createScenes() {
     double x = 0.0, y = 0.0;
     glfwGetCursorPos(AppState::shared().window, &x, &y);
     input::onCursorPos(AppState::shared().window, x, y);
-}
-
-// With the frame limit on, each frame waits for one refresh period of the monitor, asleep;
-// with it off, frames follow each other as fast as the buffer swap lets them.
-void Game::runMainLoop() {
-    const Settings& settings = Settings::shared();
-    const int frameBudget = framePacing::frameBudget(AppState::shared().refreshRate);
-    FrameStep frame({window::pollEvents, window::swapBuffers});
-    FrameClock clock;
-    while (!window::closeRequested() && !closeSignals::received()) {
-        if (settings.frameLimit)
-            clock.waitFor(frameBudget);
-        frame.run(clock.takeStep());
-        clock.read();
-    }
 }
 
 void Game::drawFrame() {

@@ -4,6 +4,7 @@
 #include "app/Cursors.h"
 #include "app/FrameStats.h"
 #include "app/InputHandlers.h"
+#include "app/TargetWindow.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -88,6 +89,7 @@ int initWindow() {
     logLine("GLFW window created correctly");
     glfwMakeContextCurrent(app.window);
     input::registerHandlers(app.window);
+    targetWindow::followDisplayModeChanges();
     if (gladLoadGL(glfwGetProcAddress) == 0) {
         app.window = nullptr;
         return fail("ERROR: glad NOT loaded correctly", true);

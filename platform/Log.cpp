@@ -2,7 +2,9 @@
 
 #include "platform/BuildConfig.h"
 #include "platform/FileSystem.h"
+#include "platform/LogConsole.h"
 #include "platform/Paths.h"
+#include "platform/PersistentFiles.h"
 #include "platform/SystemReport.h"
 
 #include <fstream>
@@ -35,8 +37,10 @@ void openLog() {
     std::string folderMessage = findProgramFolder();
     std::ofstream header(base + " Newest.log", std::ios::trunc);
     if (header.is_open()) {
-        header << "Velmora Log File  Version " << buildConfig::version << "\n";
+        const std::string headerLine = std::string("Velmora Log File  Version ") + buildConfig::version;
+        header << headerLine << "\n";
         header.close();
+        copyLogLineToConsole(headerLine);
         logEnabled = true;
         logLine("");
         logLine(operatingSystemLine());
@@ -45,6 +49,7 @@ void openLog() {
         logLine("");
     }
     logLine(folderMessage);
+    persistUserFiles();
 }
 
 void logLine(const std::string& text) {
@@ -56,6 +61,7 @@ void logLine(const std::string& text) {
             return;
         file << text << "\n";
         file.flush();
+        copyLogLineToConsole(text);
     } catch (...) {
         // Logging never fails its caller.
     }

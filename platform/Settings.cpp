@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PersistentFiles.h"
 #include "platform/ProcessWide.h"
 
 #include <fstream>
@@ -70,4 +71,5 @@ void Settings::save() {
         return;
     }
     logLine("Settings file saved correctly.");
+    persistUserFiles();
 }
