@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what the browser edition needs beyond the desktop build's packages, and only what is
+# missing: emscripten (Debian's 3.1.6), Chromium for the tests and the benchmark, npm, and the
+# tests' puppeteer-core from the committed lock file (it downloads no browser; the tests drive
+# Debian's /usr/bin/chromium).
+# Usage: scripts/install-web-deps.sh [--tests]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+packages=(emscripten)
+[ "${1:-}" = "--tests" ] && packages+=(chromium)
+# npm comes with Node.js from some sources; Debian ships it as a package of its own.
+command -v npm >/dev/null || packages+=(npm)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ "${1:-}" = "--tests" ] && [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+fi
