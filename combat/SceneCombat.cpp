@@ -22,7 +22,6 @@ const Color attackCircleColour{1.0f, 0.33f, 0.33f, 0.5f};
 const float shipStartX = -0.9203704f;
 const float shipSpacing = 0.23333333f;
 const float labelRadiusPx = 46.0f;
-const float activationPictureAbove = 0.02962963f, activationPictureBelow = 0.025925925f;
 }
 
 SceneCombat::SceneCombat()
