@@ -32,7 +32,8 @@ function(velmora_web_site target)
   set(site ${CMAKE_BINARY_DIR}/site)
   set(page_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js
                  ${CMAKE_SOURCE_DIR}/web/page.css)
-  set(platform_js ${CMAKE_SOURCE_DIR}/platform/web/library_glfw_gaps.js ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
+  set(platform_js ${CMAKE_SOURCE_DIR}/platform/web/library_glfw_gaps.js ${CMAKE_SOURCE_DIR}/platform/web/library_audio.js
+                  ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
   # SDL's audio back-end resumes the audio context on the first click or key through
   # emscripten's helpers, which must be linked in by name; a file keeps their "$" from the
   # build tool's quoting.
@@ -44,6 +45,7 @@ function(velmora_web_site target)
       -sENVIRONMENT=web
       -sALLOW_MEMORY_GROWTH=1
       -lidbfs.js
+      "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/library_audio.js"
       "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js"
       "SHELL:--preload-file ${VELMORA_HOST_DATA}@/Data"
       "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${helpers}")
