@@ -6,5 +6,5 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 port="${1:-8000}"
 bash "$here/build-web.sh"
-echo "Velmora is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"
+echo "Velmora is served at the address below (Ctrl+C stops it)"
 exec python3 "$here/serve-web.py" "$here/../build-web/site" "$port"
