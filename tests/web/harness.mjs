@@ -66,7 +66,8 @@ export class GamePage {
   // A page of the game; with `userFiles` ({relative path: text}) the per-user folder holds
   // those files before the game starts, written into IndexedDB as the game's file system
   // keeps them (emscripten's IDBFS: one record per folder and file, keyed by its path).
-  static async open(browser, address, userFiles = null) {
+  // `prepare(page)` runs before the page is loaded.
+  static async open(browser, address, userFiles = null, prepare = null) {
     if (userFiles) {
       // From another page of the same site, whose own requests are not the game's.
       const other = await browser.newPage();
@@ -75,6 +76,8 @@ export class GamePage {
       await other.close();
     }
     const game = new GamePage(await browser.newPage());
+    if (prepare)
+      await prepare(game.page);
     await game.page.goto(address, {waitUntil: "load"});
     return game;
   }
