@@ -6,11 +6,14 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
-import {GamePage, launchBrowser, screenPoints, serveSite} from "./harness.mjs";
+import {GamePage, launchBrowser, root, screenPoints, serveSite} from "./harness.mjs";
 import {brightness, difference} from "./pictures.mjs";
 
 const points = screenPoints();
 const settingsFile = "/home/web_user/Documents/Velmora/settings.txt";
+// The build's feedback page (CMake's VELMORA_FEEDBACK_PAGE, as the desktop tests take it).
+const feedbackPage = fs.readFileSync(path.join(root, "build-web", "generated", "platform", "BuildConfig.h"), "utf8")
+                         .match(/feedbackPage = "([^"]+)"/)[1];
 
 let server;
 let browser;
@@ -173,6 +176,33 @@ test("a volume set on the settings screen is there again after a reload", {timeo
 
   assert.ok(difference(before, after, musicRow) < 0.02, "the music slider shows 35 % as before the reload");
   assert.ok(difference(after, after, musicRow, soundRow) > 0.05, "and not the 100 % of the sound slider");
+  assertNothingWentWrong(game);
+});
+
+test("Fullscreen asks the browser from the click, and leaving full screen sets the mode back", {timeout: 60000},
+     async t => {
+  const game = await openGame(t);
+  await game.waitForScene("Main Menu", 1);
+  await game.clickToScene(points.mainMenuSettings, "Settings");
+  await game.click(points.settingsDisplayMode);
+  await game.waitForLine("Toggled windowed mode to fullscreen.");
+  assert.equal(await game.page.evaluate(() => document.fullscreenElement === document.documentElement), true);
+  // What Escape does: the browser leaves full screen by itself.
+  await game.page.evaluate(() => document.exitFullscreen());
+  await game.waitForLine("Toggled windowed mode to windowed.");
+  await game.clickToScene(points.settingsBack, "Main Menu");
+  await waitForStoredLine(game, settingsFile, 5, "0");
+  assertNothingWentWrong(game);
+});
+
+test("the feedback screen's Ok opens the feedback page in a new tab", {timeout: 60000}, async t => {
+  const game = await openGame(t);
+  const feedbackOk = {x: points.feedbackPanel.x + 370 + 100, y: points.feedbackPanel.y - 201 - 30};
+  await game.waitForScene("Main Menu", 1);
+  await game.clickToScene(points.mainMenuFeedback, "Feedback");
+  const opened = game.page.browserContext().waitForTarget(target => target.url() === feedbackPage, {timeout: 10000});
+  await game.click(feedbackOk);
+  await opened;
   assertNothingWentWrong(game);
 });
 

@@ -14,12 +14,14 @@ export const site = path.join(root, "build-web", "site");
 const chromium = process.env.VELMORA_CHROMIUM || "/usr/bin/chromium";
 
 // Chromium's flags: a new headless browser that draws WebGL 2 in software (SwiftShader through
-// ANGLE) and reaches for nothing on the network. Chromium refuses to start as root with its
-// sandbox; an ordinary user keeps it.
+// ANGLE) and reaches for nothing on the network: no host name resolves (the site is served at
+// 127.0.0.1), so a page the game opens elsewhere is never fetched. Chromium refuses to start
+// as root with its sandbox; an ordinary user keeps it.
 export function chromiumFlags(extra = []) {
   const flags = ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--no-first-run", "--no-default-browser-check", ...extra];
+                 "--no-first-run", "--no-default-browser-check", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+                 ...extra];
   if (process.getuid?.() === 0)
     flags.push("--no-sandbox");
   return flags;
