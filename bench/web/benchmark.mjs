@@ -11,13 +11,9 @@ import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import {GamePage, launchBrowser, root, screenPoints, serveSite, site} from "../../tests/web/harness.mjs";
+import {GamePage, hardOnCrossing, launchBrowser, root, serveSite, site} from "../../tests/web/harness.mjs";
 
 const runs = Number(process.env.VELMORA_BENCH_RUNS || 3);
-const points = screenPoints();
-// As in the browser tests: Hard 1 on Crossing 1 (no tutorial).
-const settings = {"settings.txt": "Velmora Settings File  Version 1.0.1\n1\n1\n6\n4\n1\n1\n0\n0\n\n"};
-const crossingStart = {x: -243, y: 164}, crossingCardPlay = {x: -232, y: 144};
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
@@ -87,22 +83,15 @@ async function startUp(browser, address) {
 
 async function frames(browser, address) {
   const context = await browser.createBrowserContext();
-  const page = await GamePage.open(context, address, settings, instrumented);
+  const page = await GamePage.open(context, address, hardOnCrossing, instrumented);
   await page.waitForScene("Main Menu", 1);
   await page.moveTo({x: 700, y: -450});
   await page.settledScreenshot();
   const menu = await frameTimes(page, 3);
 
-  await page.clickToScene(points.mainMenuNewGame, "New Game");
-  await page.clickToScene(points.newGamePlay, "Navigation");
-  await page.moveTo(crossingStart);
-  await page.clickToScene(crossingCardPlay, "Combat");
-  await page.key("1");
-  await page.drag({x: -307, y: 46}, {x: -109, y: 263}, "right");
-  await page.click(points.upperTurret);
-  await page.key("2");
-  await page.drag({x: -307, y: -118}, {x: -109, y: -335}, "right");
-  await page.click(points.lowerTurret);
+  await page.enterRoundOnCrossing();
+  await page.orderGroup(1);
+  await page.orderGroup(2);
   // The ships reach the station and fire for the next seconds.
   await new Promise(resolve => setTimeout(resolve, 2000));
   const round = await frameTimes(page, 5);

@@ -6,7 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
-import {GamePage, launchBrowser, root, screenPoints, serveSite} from "./harness.mjs";
+import {GamePage, hardOnCrossing, launchBrowser, root, screenPoints, serveSite} from "./harness.mjs";
 import {brightness, difference} from "./pictures.mjs";
 
 const points = screenPoints();
@@ -111,10 +111,6 @@ test("the page starts the game up to the settled main menu, with no error", {tim
   assertNothingWentWrong(game);
 });
 
-// Hard 1 on Crossing 1: a level without tutorials, whose hints would hold the orders back.
-const hardOnCrossing = {"settings.txt": "Velmora Settings File  Version 1.0.1\n1\n1\n6\n4\n1\n1\n0\n0\n\n"};
-// Crossing 1's upper start point and the Play button of its card, as on the desktop's map.
-const crossingStart = {x: -243, y: 164}, crossingCardPlay = {x: -232, y: 144};
 // The column of the ships' starting line, in page pixels of the 1280 × 720 page.
 const startingLine = {x: 270, y: 80, width: 80, height: 600};
 
@@ -123,24 +119,17 @@ test("real clicks and keys play into a round and back to New Game by defeat", {t
   t.after(() => context.close());
   const game = await GamePage.open(context, server.address, hardOnCrossing);
   await game.waitForScene("Main Menu", 1);
-  await game.clickToScene(points.mainMenuNewGame, "New Game");
-  await game.clickToScene(points.newGamePlay, "Navigation");
-  await game.moveTo(crossingStart);
-  await game.clickToScene(crossingCardPlay, "Combat");
+  await game.enterRoundOnCrossing();
 
   // Each group lined up by a right drag and sent at its turret, then all ships selected by key
   // and by a left drag: the round starts once every ship has both orders, and the ships leave
   // their starting line.
-  await game.key("1");
-  await game.drag({x: -307, y: 46}, {x: -109, y: 263}, "right");
-  await game.click(points.upperTurret);
-  await game.key("2");
-  await game.drag({x: -307, y: -118}, {x: -109, y: -335}, "right");
-  const ordered = Buffer.from(await game.page.screenshot());
-  await game.click(points.lowerTurret);
+  const waiting = Buffer.from(await game.page.screenshot());
+  await game.orderGroup(1);
+  await game.orderGroup(2);
   await game.key("3");
   await game.drag({x: -600, y: 400}, {x: 300, y: -450});
-  await game.waitForPicture(picture => brightness(picture, startingLine) < brightness(ordered, startingLine) * 0.7);
+  await game.waitForPicture(picture => brightness(picture, startingLine) < brightness(waiting, startingLine) * 0.7);
 
   await game.clickToScene(points.topHudMenu, "In Game Menu");
   await game.clickToScene(points.inGameSurrender, "Surrender");

@@ -160,6 +160,26 @@ export class GamePage {
     }
   }
 
+  // From the main menu through New Game and the first start point's card into a round, on
+  // the map and level that `hardOnCrossing` saves.
+  async enterRoundOnCrossing() {
+    const points = screenPoints();
+    await this.clickToScene(points.mainMenuNewGame, "New Game");
+    await this.clickToScene(points.newGamePlay, "Navigation");
+    await this.moveTo(crossingStart);
+    await this.clickToScene(crossingCardPlay, "Combat");
+  }
+
+  // A group (1 or 2) selected by its key, lined up by a right drag and sent at its turret, as
+  // the desktop end-to-end tests order them. The round starts once both groups are ordered.
+  async orderGroup(group) {
+    const points = screenPoints();
+    await this.key(String(group));
+    const line = group === 1 ? [{x: -307, y: 46}, {x: -109, y: 263}] : [{x: -307, y: -118}, {x: -109, y: -335}];
+    await this.drag(...line, "right");
+    await this.click(group === 1 ? points.upperTurret : points.lowerTurret);
+  }
+
   // A PNG of the page once two in a row are the same: the picture has settled.
   async settledScreenshot(timeoutMs = 20000) {
     const deadline = Date.now() + timeoutMs;
@@ -175,6 +195,12 @@ export class GamePage {
     }
   }
 }
+
+// Saved settings for Hard 1 on Crossing 1, a level without tutorials, whose hints would hold
+// the player's orders back.
+export const hardOnCrossing = {"settings.txt": "Velmora Settings File  Version 1.0.1\n1\n1\n6\n4\n1\n1\n0\n0\n\n"};
+// Crossing 1's upper start point and the Play button of its card, as its map shows them.
+const crossingStart = {x: -243, y: 164}, crossingCardPlay = {x: -232, y: 144};
 
 // Where the page keeps the game's per-user folder (platform/web/pre.js mounts its documents
 // folder there, and the game adds "Velmora").
