@@ -240,10 +240,20 @@ int SceneCombat::onMouse(float x, float y, MouseAction action) {
         if (id > 0)
             return id;
     }
-    if (transitionState != None)
+    if (transitionState != None || (action == MouseAction::Press && pointerOnHud(x, y)))
         return 0;
     commands.onMouse(x, y, action);
     return 0;
+}
+
+bool SceneCombat::pointerOnHud(float x, float y) const {
+    if (SceneWithTopHud::pointerOnHud(x, y))
+        return true;
+    const TutorialState& tutorial = TutorialState::shared();
+    if (!tutorial.stepShown() || !tutorial.currentStep()->messagePanel)
+        return false;
+    const HudPanel& panel = *tutorial.currentStep()->messagePanel;
+    return panel.covers(x - panel.x * 540.0f, y - panel.y * 540.0f);
 }
 
 void SceneCombat::updateBackdrop(float dt, bool) { Scene::updateBackdrop(dt, true); }

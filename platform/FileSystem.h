@@ -1,4 +1,5 @@
 #pragma once
+#include <fstream>
 #include <string>
 
 // The few file-system operations the game needs, on paths in UTF-8. Each target has its own
@@ -14,4 +15,9 @@ bool isMissing(const std::string& path);
 bool removeFile(const std::string& path);
 // Renames from over to, replacing an existing file at to in one step.
 bool renameOver(const std::string& from, const std::string& to);
+// Open a file stream on the path; false when it did not open. Every file the game reads or
+// writes is opened through these, so that a path with letters beyond ASCII reaches the
+// system as it is (Windows takes it in UTF-16).
+bool openInput(std::ifstream& stream, const std::string& path, std::ios::openmode mode = std::ios::in);
+bool openOutput(std::ofstream& stream, const std::string& path, std::ios::openmode mode = std::ios::out);
 }

@@ -21,8 +21,10 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 void rotateLogs(const std::string& base) {
     std::string newestLog = base + " Newest.log";
-    if (!std::ifstream(newestLog).is_open())
+    std::ifstream newest;
+    if (!fileSystem::openInput(newest, newestLog))
         return;
+    newest.close();
     fileSystem::removeFile(oldLog(base, oldLogsKept));
     for (int i = oldLogsKept - 1; i >= 1; --i)
         fileSystem::renameOver(oldLog(base, i), oldLog(base, i + 1));
@@ -35,8 +37,8 @@ void openLog() {
     std::string base = logsFolder + pathSeparator + "Log";
     rotateLogs(base);
     std::string folderMessage = findProgramFolder();
-    std::ofstream header(base + " Newest.log", std::ios::trunc);
-    if (header.is_open()) {
+    std::ofstream header;
+    if (fileSystem::openOutput(header, base + " Newest.log", std::ios::out | std::ios::trunc)) {
         const std::string headerLine = std::string("Velmora Log File  Version ") + buildConfig::version;
         header << headerLine << "\n";
         header.close();
@@ -56,8 +58,8 @@ void logLine(const std::string& text) {
     if (!logEnabled)
         return;
     try {
-        std::ofstream file(userPath(logRelativeName), std::ios::app);
-        if (!file.is_open())
+        std::ofstream file;
+        if (!fileSystem::openOutput(file, userPath(logRelativeName), std::ios::out | std::ios::app))
             return;
         file << text << "\n";
         file.flush();

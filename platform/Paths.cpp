@@ -6,8 +6,6 @@
 
 #include <sstream>
 
-const char* const pathSeparator = "/";
-
 namespace {
 struct Folders {
     bool programKnown = false;
@@ -17,11 +15,13 @@ struct Folders {
 };
 
 Folders& folders() { return processWide<Folders>(); }
-}
 
-std::string folderOfPath(const std::string& path) {
-    std::size_t last = path.rfind('/');
-    return last == std::string::npos ? "" : path.substr(0, last + 1);
+// Kept apart from the folders found, which tests forget more often than they move this.
+struct DocumentsFolderForTesting {
+    std::string folder;
+};
+
+std::string& documentsFolderForTesting() { return processWide<DocumentsFolderForTesting>().folder; }
 }
 
 std::string findProgramFolder() {
@@ -71,9 +71,9 @@ bool documentsFolderUsable(const std::string& documents) {
 std::string userPath(const std::string& name) {
     Folders& f = folders();
     if (!f.userKnown) {
-        std::string documents = documentsFolder();
+        std::string documents = documentsFolderForTesting().empty() ? documentsFolder() : documentsFolderForTesting();
         if (documentsFolderUsable(documents)) {
-            f.userFolder = documents + "/Velmora";
+            f.userFolder = documents + pathSeparator + "Velmora";
             fileSystem::makeFolder(f.userFolder);
             f.userFolder += pathSeparator;
         } else {
@@ -86,6 +86,8 @@ std::string userPath(const std::string& name) {
 }
 
 void resetPathsForTesting() { folders() = Folders(); }
+
+void setDocumentsFolderForTesting(const std::string& folder) { documentsFolderForTesting() = folder; }
 
 void setProgramFolderForTesting(const std::string& folder) {
     folders().programFolder = folder;

@@ -24,15 +24,16 @@ std::string dataPath(DataFolder folder, const std::string& name);
 // text when the folder is already known.
 std::string findProgramFolder();
 
-// The native path separator as text.
+// The native path separator as text ("/", on Windows "\\"). Each target defines it.
 extern const char* const pathSeparator;
 
 // Folder part of an executable path (up to and including its last separator), or empty
-// text when there is no separator.
+// text when there is no separator. Each target knows its own separators.
 std::string folderOfPath(const std::string& path);
 
 // The user's documents folder as the running system names it (on Linux the XDG user-dirs
-// file, else $HOME/Documents), without a trailing separator; empty text when none is known.
+// file, else $HOME/Documents; on Windows the known folder Documents), without a trailing
+// separator; empty text when none is known.
 std::string documentsFolder();
 
 // The documents folder named by the XDG_DOCUMENTS_DIR line of a user-dirs.dirs text, with
@@ -43,3 +44,6 @@ std::string documentsFolderFromUserDirs(const std::string& userDirsText, const s
 void resetPathsForTesting();
 // Uses folder (ending in a separator) as the program folder (tests with data of their own).
 void setProgramFolderForTesting(const std::string& folder);
+// Uses folder (no trailing separator) as the documents folder until it is given an empty text,
+// for tests on systems whose documents folder no environment variable moves (Windows).
+void setDocumentsFolderForTesting(const std::string& folder);

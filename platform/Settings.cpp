@@ -14,8 +14,8 @@ Settings& Settings::shared() { return processWide<Settings>(); }
 bool Settings::load() {
     settingsLoaded = false;
     std::string path = userPath("settings.txt");
-    std::ifstream file(path);
-    if (!file.is_open()) {
+    std::ifstream file;
+    if (!fileSystem::openInput(file, path)) {
         // A first start has no file yet: that is no error. A file that is there but cannot be
         // read is one.
         logLine(fileSystem::isMissing(path) ? "No settings file yet, the defaults are used."
@@ -56,8 +56,8 @@ void Settings::save() {
     std::string path = userPath("settings.txt");
     std::string temporary = path + ".tmp";
     {
-        std::ofstream file(temporary, std::ios::trunc);
-        if (!file.is_open())
+        std::ofstream file;
+        if (!fileSystem::openOutput(file, temporary, std::ios::out | std::ios::trunc))
             return;
         SettingsFile::write(file, currentValues());
         file.close();

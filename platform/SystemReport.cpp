@@ -25,6 +25,25 @@ std::string cpuidBrandString() {
 }
 }
 
+std::string windowsVersionLine(const std::function<bool(int major, int minor, int servicePack)>& isAtLeast) {
+    struct WindowsVersion {
+        int major, minor, servicePack;
+        const char* line;
+    };
+    static const WindowsVersion versions[] = {
+        {10, 0, 0, "OS: Windows 10 or Newer"},       {6, 3, 0, "OS: Windows 8.1 or Newer"},
+        {6, 2, 0, "OS: Windows 8 or Newer"},         {6, 1, 1, "OS: Windows 7 SP1 or Newer"},
+        {6, 1, 0, "OS: Windows 7 or Newer"},         {6, 0, 2, "OS: Windows Vista SP2 or Newer"},
+        {6, 0, 1, "OS: Windows Vista SP1 or Newer"}, {6, 0, 0, "OS: Windows Vista or Newer"},
+        {5, 1, 3, "OS: Windows XP SP3 or Newer"},    {5, 1, 2, "OS: Windows XP SP2 or Newer"},
+        {5, 1, 1, "OS: Windows XP SP1 or Newer"},    {5, 1, 0, "OS: Windows XP or Newer"},
+    };
+    for (const WindowsVersion& version : versions)
+        if (isAtLeast(version.major, version.minor, version.servicePack))
+            return version.line;
+    return "ERROR: OS information couldn't be determined.";
+}
+
 std::string processorLine() {
     try {
         return "Processor: " + cpuidBrandString();

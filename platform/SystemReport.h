@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // The three lines of the log's system report: operating system, processor and memory. The
@@ -12,6 +13,11 @@ std::string processorLine();
 
 // "Ram: T MB Total, F MB Free" from the system's memory figures.
 std::string memoryLine();
+
+// The Windows line: the first entry of the table of Windows versions (major, minor, service
+// pack, newest first) that isAtLeast(major, minor, servicePack) accepts, or the error line
+// when it accepts none.
+std::string windowsVersionLine(const std::function<bool(int major, int minor, int servicePack)>& isAtLeast);
 
 // The memory line for a total and a free figure in bytes.
 std::string memoryLineFromBytes(long long total, long long available);

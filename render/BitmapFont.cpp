@@ -1,5 +1,6 @@
 #include "render/BitmapFont.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/ProcessWide.h"
@@ -116,8 +117,8 @@ bool BitmapFont::parse(std::istream& in) {
 
 void BitmapFont::load(const std::string& fileName) {
     try {
-        std::ifstream file(dataPath(DataFolder::Fonts, fileName));
-        if (!file) {
+        std::ifstream file;
+        if (!fileSystem::openInput(file, dataPath(DataFolder::Fonts, fileName))) {
             logLine("ERROR: Couldn't open .fnt filename = ", quoted(fileName));
             return;
         }

@@ -1,9 +1,11 @@
 #include "render/PngLoader.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
 #include <cstring>
+#include <fstream>
 #include <lodepng.h>
 #include <new>
 #include <stdexcept>
@@ -50,6 +52,27 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
     if (error)
         return failed(PngFailure::Decode, error);
     return padToPowerOfTwo(rgba, width, height, flipRows);
+}
+
+// LodePNG's code for a file that cannot be opened or read, so that the log says what it would
+// say had LodePNG read the file itself.
+const unsigned fileUnreadable = 78;
+
+// The whole file, read through the platform layer (which takes the path as UTF-8 on every
+// target); fileUnreadable when it cannot be opened or read to its end.
+unsigned readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::ifstream file;
+    if (!fileSystem::openInput(file, path, std::ios::in | std::ios::binary))
+        return fileUnreadable;
+    file.seekg(0, std::ios::end);
+    std::streamoff size = file.tellg();
+    if (size < 0)
+        return fileUnreadable;
+    file.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size))
+        return fileUnreadable;
+    return 0;
 }
 
 void logFailure(const std::string& name, const PngImage& image) {
@@ -115,7 +138,7 @@ PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide) {
     PngImage image;
     try {
         std::vector<unsigned char> file;
-        unsigned error = lodepng::load_file(file, path);
+        unsigned error = readWholeFile(path, file);
         image = error ? failed(PngFailure::Decode, error) : decodePng(file.data(), file.size(), flipRows, maxSide);
     } catch (const std::bad_alloc&) {
         image = failed(PngFailure::OutOfMemory);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset (clang 14, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each fuzzer for SECONDS seconds on a copy of its seed corpus in a temporary folder,
-# so that new inputs and any crash files stay out of the work tree. Fails on any finding.
+# Builds the fuzz preset (clang 14, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer;
+# every library of the game is built too, so that clang sees all of it) and runs each fuzzer
+# for SECONDS seconds on a copy of its seed corpus in a temporary folder, so that new inputs
+# and any crash files stay out of the work tree. Fails on any finding.
 # Usage: scripts/fuzz.sh SECONDS
 set -euo pipefail
 if [ $# -ne 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -eq 0 ]; then

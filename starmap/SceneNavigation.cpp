@@ -182,7 +182,7 @@ bool SceneNavigation::pointerOnPointPopup(float x, float y) const {
 int SceneNavigation::onMouse(float x, float y, MouseAction action) {
     if (popupState == PointPopupShown && popupDismissable && !pointerOnPointPopup(x, y))
         popupState = NoPopup;
-    if (popupState == NoPopup)
+    if (popupState == NoPopup && !pointerOnHud(x, y))
         hoverPoint(x, y);
     int id = SceneWithTopHud::onMouse(x, y, action);
     HudPanel* popup = shownPopup();
@@ -193,6 +193,14 @@ int SceneNavigation::onMouse(float x, float y, MouseAction action) {
         CombatRound::shared().combatState = CombatState::Setup;
     }
     return id;
+}
+
+int SceneNavigation::escapeCommand() const {
+    if (popupState == ShopPopupShown)
+        return cmdShopBack;
+    if (popupState == PointPopupShown && !popupDismissable && backButton && backButton->mode == HudComponent::Normal)
+        return cmdPopupBack;
+    return cmdOpenInGameMenu;
 }
 
 StarMapPoint* SceneNavigation::pointWithinReach(float x, float y) const {

@@ -74,6 +74,10 @@ void HudPanel::clearSelectionsFromRow2() {
     }
 }
 
+bool HudPanel::covers(float px, float py) const {
+    return background && px >= 0.0f && px <= background->width && py <= 0.0f && py >= -background->height;
+}
+
 int HudPanel::onMouse(float px, float py, MouseAction action) {
     int result = 0;
     int pageChoice = rows.size() >= 2 ? rows[1].selected : -1;

@@ -192,6 +192,13 @@ int Scene::onMouse(float x, float y, MouseAction action) {
     return 0;
 }
 
+bool Scene::pointerOnHud(float x, float y) const {
+    for (const std::unique_ptr<HudPanel>& panel : panels)
+        if (panel->covers(x - panel->x * 540.0f, y - panel->y * 540.0f))
+            return true;
+    return false;
+}
+
 void Scene::updateBackdrop(float dt, bool drifting) {
     if (SpaceBackdrop* space = backdrop())
         space->update(dt, drifting, PointerState::shared().x, PointerState::shared().y);

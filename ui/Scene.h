@@ -34,6 +34,9 @@ public:
     virtual void clearHover();
     // Mouse at (x, y) reference pixels; returns the id a HUD component reports, or 0.
     virtual int onMouse(float x, float y, MouseAction action);
+    // Whether the pointer (reference pixels) is over one of the scene's HUD panels: a press
+    // there belongs to the HUD, never to what lies under it.
+    virtual bool pointerOnHud(float x, float y) const;
     // Run by a transition step whose action is SceneEvent.
     virtual void onTransitionEvent() {}
     virtual void updateBackdrop(float dt, bool drifting);

@@ -96,6 +96,11 @@ void SceneWithTopHud::clearHover() {
         panel->onMouse(-10000.0f, -10000.0f, MouseAction::Move);
 }
 
+bool SceneWithTopHud::pointerOnHud(float x, float y) const {
+    const HudPanel* strip = topHud();
+    return Scene::pointerOnHud(x, y) || (strip && strip->covers(x - strip->x * 540.0f, y - strip->y * 540.0f));
+}
+
 int SceneWithTopHud::onMouse(float x, float y, MouseAction action) {
     int id = Scene::onMouse(x, y, action);
     HudPanel* panel = topHud();

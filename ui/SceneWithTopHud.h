@@ -33,6 +33,8 @@ public:
     void draw() override;
     void clearHover() override;
     int onMouse(float x, float y, MouseAction action) override;
+    // The shared strip counts as HUD over its whole width, its empty part included.
+    bool pointerOnHud(float x, float y) const override;
 
     // Shows the current difficulty and counters of the game run.
     static void showGameRun(const TopHudValues& values);

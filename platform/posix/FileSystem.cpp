@@ -22,4 +22,14 @@ bool isMissing(const std::string& path) {
 bool removeFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
 bool renameOver(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+
+bool openInput(std::ifstream& stream, const std::string& path, std::ios::openmode mode) {
+    stream.open(path, mode);
+    return stream.is_open();
+}
+
+bool openOutput(std::ofstream& stream, const std::string& path, std::ios::openmode mode) {
+    stream.open(path, mode);
+    return stream.is_open();
+}
 }

@@ -34,7 +34,7 @@ std::string shown(const std::string& scene) { return "Finished transitioning in 
 // Settings of a player past the tutorial: difficulty 4 on the second map (the first one
 // always plays Beginner 1 with its tutorial), fullscreen. Its first point lies where the
 // first map's does.
-const std::string moderateSettings = "Velmora Settings File  Version 1.0.1\n1\n1\n4\n1\n1\n1\n0\n0\n\n";
+const std::string moderateSettings = settingsHeader() + "\n1\n1\n4\n1\n1\n1\n0\n0\n\n";
 
 // What a row's run shares between its preparation and its play.
 struct FaultRun {
@@ -328,7 +328,7 @@ void playReadOnlyFolder(GameProcess& game, FaultRun& run) {
 // Documents/Velmora is a file: no log, no settings. The only sign of life is the main
 // menu's Quit button, pressed until it works.
 void playUserFolderIsAFile(GameProcess& game, FaultRun& run) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    auto deadline = deadlineIn(90);
     while (game.waitForExit(0.3) == -1 && std::chrono::steady_clock::now() < deadline)
         game.click(mainMenuQuit);
     EXPECT_EQ(readFile(run.home.path() + "/Documents/Velmora"), "not a folder\n");

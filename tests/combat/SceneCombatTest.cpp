@@ -1,6 +1,7 @@
 #include "combat/SceneCombat.h"
 #include "combat/CombatFixture.h"
 #include "render/BitmapFont.h"
+#include "ui/PointerState.h"
 #include "ui/SceneRegistry.h"
 
 #include <algorithm>
@@ -174,5 +175,42 @@ TEST_F(SceneCombatTest, ARoundLeftForAnotherScreenStandsStillUntilTheHandOver) {
     EXPECT_EQ(round.roundTimer, timer);
     EXPECT_TRUE(ship(0).position == position);
     SceneRegistry::shared().pendingScene = nullptr;
+}
+}
+
+namespace {
+// A press belongs to the HUD wherever the top strip lies, its empty part between the guide
+// button and the difficulty label included: it must give no order to the field below it.
+TEST_F(SceneCombatTest, PressesOnTheTopStripGiveNoOrderAndJustBelowItDo) {
+    scene->selectGroup(3);
+    PointerState& pointer = PointerState::shared();
+    auto leftClick = [&](float x, float y) {
+        pointer.leftButtonHeld = true;
+        scene->onMouse(x, y, MouseAction::Press);
+        scene->onMouse(x + 40, y - 30, MouseAction::Drag);
+        pointer.leftButtonHeld = false;
+        scene->onMouse(x + 40, y - 30, MouseAction::Release);
+    };
+    auto rightDrag = [&](float x, float y) {
+        pointer.rightButtonHeld = true;
+        scene->onMouse(x, y, MouseAction::Press);
+        scene->onMouse(x + 300, y - 10, MouseAction::Drag);
+        pointer.rightButtonHeld = false;
+        scene->onMouse(x + 300, y - 10, MouseAction::Release);
+    };
+    const float stripEmptyX = -230.0f, stripEmptyY = 520.0f, belowStripY = 460.0f;
+    ASSERT_TRUE(scene->pointerOnHud(stripEmptyX, stripEmptyY));
+    ASSERT_FALSE(scene->pointerOnHud(stripEmptyX, belowStripY));
+
+    leftClick(stripEmptyX, stripEmptyY);
+    rightDrag(stripEmptyX, stripEmptyY);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(ship(i).hasMoveOrder) << "ship " << i;
+    EXPECT_EQ(scene->commands.selectedShips.size(), 6u) << "no selection rectangle replaced the selection";
+
+    rightDrag(stripEmptyX, belowStripY);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(ship(i).hasMoveOrder) << "the same line order below the strip reaches ship " << i;
+    pointer = PointerState();
 }
 }

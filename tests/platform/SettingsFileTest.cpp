@@ -1,5 +1,7 @@
 #include "platform/SettingsFile.h"
 
+#include "support/TestEnvironment.h"
+
 #include <cctype>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,7 +18,7 @@ struct ReadCase {
     std::vector<int> abilityPool;
 };
 
-const char* const header = "Velmora Settings File  Version 1.0.1\n";
+const std::string header = settingsHeader() + "\n";
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
 

@@ -23,9 +23,8 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     result.push_back(nullptr);
     return result;
 }
+}
 
-// The environment of this test without HOME, the display, the audio driver and the XDG
-// config folder, and with the replacements ("NAME=value") in place of any entry of their name.
 std::vector<std::string> environmentWith(const std::vector<std::string>& replacements) {
     std::vector<std::string> dropped{"HOME=", "SDL_AUDIODRIVER=", "XDG_CONFIG_HOME=", "DISPLAY="};
     for (const std::string& replacement : replacements)
@@ -44,6 +43,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& replace
     return entries;
 }
 
+namespace {
 pid_t spawn(std::vector<std::string> arguments, std::vector<std::string> environment) {
     std::vector<char*> argv = pointers(arguments);
     std::vector<char*> envp = pointers(environment);
@@ -177,7 +177,7 @@ bool GameProcess::waitForLogLine(const std::string& prefix, double timeoutSecond
 }
 
 bool GameProcess::waitForLogCount(const std::string& prefix, int count, double timeoutSeconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    auto deadline = deadlineIn(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (logCount(prefix) >= count)
             return true;
@@ -235,7 +235,7 @@ bool GameProcess::setMinimised(bool minimised) {
 int GameProcess::waitForExit(double timeoutSeconds) {
     if (process <= 0)
         return exitCode;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    auto deadline = deadlineIn(timeoutSeconds);
     do {
         int status = 0;
         pid_t done = waitpid(process, &status, WNOHANG);
@@ -273,6 +273,13 @@ bool GameProcess::clickToScene(ScreenPoint p, const std::string& scene, double t
     std::string line = "Finished transitioning in for Scene \"" + scene + "\"";
     int before = logCount(line);
     click(p);
+    return waitForLogCount(line, before + 1, timeoutSeconds);
+}
+
+bool GameProcess::keyToScene(const std::string& name, const std::string& scene, double timeoutSeconds) {
+    std::string line = "Finished transitioning in for Scene \"" + scene + "\"";
+    int before = logCount(line);
+    key(name);
     return waitForLogCount(line, before + 1, timeoutSeconds);
 }
 

@@ -50,6 +50,8 @@ public:
     void drag(int fromX, int fromY, int toX, int toY, int button = 1);
     // Presses and releases a key by its X name ("1", "q").
     void key(const std::string& name);
+    // Presses a key and waits until the scene has finished transitioning in once more.
+    bool keyToScene(const std::string& name, const std::string& scene, double timeoutSeconds = 30.0);
     // The game's screen now, RGB, 3 bytes a pixel, top row first (empty when it fails).
     std::vector<unsigned char> screenPixels(int& width, int& height);
 
@@ -76,6 +78,10 @@ private:
 // In a round: group 1 lines up above the station and attacks its upper turret, group 2 lines
 // up below it and attacks the lower one. With every ship ordered, the round runs.
 void orderBothGroupsToAttack(GameProcess& game);
+
+// The environment of this test without HOME, the display, the audio driver and the XDG
+// config folder, and with the replacements ("NAME=value") in place of any entry of their name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& replacements);
 
 // Runs a command (argument vector, no shell) with an environment and waits for it; returns
 // its exit code.

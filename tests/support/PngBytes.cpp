@@ -1,5 +1,7 @@
 #include "support/PngBytes.h"
 
+#include "support/TestEnvironment.h"
+
 #include <lodepng.h>
 
 namespace pngBytes {
@@ -32,5 +34,7 @@ std::vector<unsigned char> claimingSize(unsigned width, unsigned height) {
     return png;
 }
 
-void write(const std::string& path, const std::vector<unsigned char>& bytes) { lodepng::save_file(bytes, path); }
+void write(const std::string& path, const std::vector<unsigned char>& bytes) {
+    ::writeFile(path, std::string(bytes.begin(), bytes.end()));
+}
 }

@@ -193,9 +193,9 @@ TEST_F(HudWidgetTest, VolumeSlidersWriteTheAudioSettings) {
     audio.soundVolume = sound;
 }
 
-TEST_F(HudWidgetTest, CheckboxTogglesOnEachPress) {
+TEST_F(HudWidgetTest, CheckboxTogglesOnEachPressOnItsBoxOrItsLabel) {
     HudCheckboxAndLabel box("AB", -100, 1304);
-    // Shape origin (56 + 9, -100 - 23), 25 × 25.
+    // Box origin (56 + 9, -100 - 23), 25 × 25; label plate origin (56 + 46, -100 - 5), 415 × 61.
     struct Step {
         float x, y;
         MouseAction action;
@@ -206,6 +206,8 @@ TEST_F(HudWidgetTest, CheckboxTogglesOnEachPress) {
         // clang-format off
         {75, -133, mouse::press, 1304, true},  {75, -133, mouse::release, 1304, true}, {75, -133, mouse::move, 1304, true},
         {75, -133, mouse::press, 1304, false}, {95, -133, mouse::press, 0, false},   {75, -133, mouse::press, 1304, true},
+        {103, -106, mouse::press, 1304, false}, {516, -165, mouse::press, 1304, true}, {518, -130, mouse::press, 0, true},
+        {300, -167, mouse::press, 0, true},
         // clang-format on
     };
     for (const Step& s : steps) {
