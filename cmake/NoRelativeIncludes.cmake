@@ -3,6 +3,9 @@
 set(found)
 foreach(folder ${FOLDERS})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.c ${ROOT}/${folder}/*.cpp)
+  # Not the project's own code: the faults the layer tests plant on purpose, and the browser
+  # tests' npm packages.
+  list(FILTER files EXCLUDE REGEX "/fixture/planted/|/node_modules/")
   foreach(file ${files})
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\.")
     foreach(line ${lines})
