@@ -21,7 +21,6 @@ set(VELMORA_WINDOW_LIBRARY web_glfw)
 set(VELMORA_SHADER_VERSION "#version 300 es")
 set(VELMORA_SHADER_FRAGMENT_PRECISION "precision mediump float;")
 
-
 # The page around the game: build-web/site/ with the executable as velmora.js and .wasm, its data
 # package and the page's own files from web/. The data is a desktop build's, copied into this
 # build's Data folder (cmake/HostData.cmake) and preloaded as it is; the package is made again
