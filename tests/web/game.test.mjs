@@ -94,6 +94,12 @@ test("the page starts the game up to the settled main menu, with no error", {tim
     "Finished transitioning out for Scene \"Loading\"",
     "Finished transitioning in for Scene \"Main Menu\"",
   ]);
+  // The system report comes from the browser, the program folder is the page's.
+  const report = game.lines().slice(2, 6);
+  assert.match(report[0], /^OS: Web browser, Mozilla\/5\.0 .*Chrome\/\d+/);
+  assert.match(report[1], /^Processor: WebAssembly, \d+ logical processors$/);
+  assert.match(report[2], /^Ram: \d+ MB Total, \d+ MB Free$/);
+  assert.ok(game.lines().includes("Found file path of program.  Absolute path to folder is being used."));
   assert.ok(game.lines().includes("Version: OpenGL ES 3.0 (WebGL 2.0 (OpenGL ES 3.0 Chromium))"));
   const page = await game.page.evaluate(() => {
     const canvas = document.getElementById("canvas");
