@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "platform/ProcessWide.h"
+#include "render/Coordinates.h"
 #include "render/PngLoader.h"
 
 #include <GLFW/glfw3.h>
@@ -10,7 +11,7 @@
 Cursors& Cursors::shared() { return processWide<Cursors>(); }
 
 int Cursors::bestIndex(const std::vector<int>& imageHeights, int viewportHeight) {
-    float target = static_cast<float>(viewportHeight) / 1080.0f;
+    float target = static_cast<float>(viewportHeight) / coords::referenceHeight;
     int best = -1;
     float bestDistance = 0.0f;
     for (std::size_t i = 0; i < imageHeights.size(); ++i) {

@@ -30,8 +30,8 @@ int commandFor(const Scene* active) {
     // Only the round shows the tutorial's steps; one on screen keeps every other input away.
     if (active == scenes.get(SceneId::Combat) && TutorialState::shared().holdsRound())
         return cmdNone;
-    if (active == scenes.get(SceneId::Navigation))
-        return static_cast<const SceneNavigation*>(active)->escapeCommand();
+    if (const SceneNavigation* navigation = scenes.get<SceneNavigation>(SceneId::Navigation); active == navigation)
+        return navigation->escapeCommand();
     for (const auto& [id, command] : backCommands)
         if (active == scenes.get(id))
             return command;

@@ -28,7 +28,7 @@ void FrameStep::run(int stepMicros, bool drawn) {
     const std::string line = stats.beforeDraw(stepMicros, settings.verticalSync, settings.frameLimit);
     if (!line.empty())
         logLine(line);
-    if (drawn) {
+    if (drawn && (!hooks.drawable || hooks.drawable())) {
         drawActiveScene();
         if (hooks.swapBuffers)
             hooks.swapBuffers();

@@ -12,6 +12,9 @@ public:
     struct Hooks {
         std::function<void()> pollEvents;   // runs the input handlers; may be empty
         std::function<void()> swapBuffers;  // shows the drawn frame; may be empty
+        // Whether a frame can be drawn now, asked after the event poll (a window resized
+        // beyond what can be drawn is not); may be empty.
+        std::function<bool()> drawable = nullptr;
     };
 
     explicit FrameStep(Hooks hooks);

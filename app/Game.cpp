@@ -8,10 +8,11 @@
 #include "app/SettingsApplier.h"
 #include "app/TargetWindow.h"
 #include "app/Window.h"
+#include "app/WindowSizeLimit.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
-#include "render/PngLoader.h"
+#include "render/PictureShrinking.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialSteps.h"
 #include "ui/Scene.h"
@@ -53,8 +54,12 @@ Game::~Game() {
     resetProcessState();
 }
 
+// The icon goes to the window system as one property, which the X server refuses beyond its
+// request size (a side over 1024 pixels) and not as an error the game can mend: it is made
+// small enough first, and no desktop shows an icon larger than this anyway.
 void Game::setWindowIcon() {
-    PngImage icon = loadPng("Ship Group 1.png", false);
+    const unsigned largestIconSide = 256;
+    PngImage icon = shrinkToFit(loadPng("Ship Group 1.png", false), largestIconSide);
     if (icon.paddedWidth == 0 || icon.paddedHeight == 0 || icon.pixels.empty())
         return;
     iconPixels = icon.pixels;
@@ -75,7 +80,7 @@ void Game::createScenes() {
 }
 
 void Game::drawFrame() {
-    if (!AppState::shared().window)
+    if (!AppState::shared().window || WindowSizeLimit::shared().exceeded())
         return;
     FrameStep::drawActiveScene();
     window::swapBuffers();

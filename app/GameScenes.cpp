@@ -5,6 +5,8 @@
 #include "app/Cursors.h"
 #include "app/FrameStats.h"
 #include "app/SettingsApplier.h"
+#include "app/WindowSizeLimit.h"
+#include "app/WindowVisibility.h"
 #include "combat/CombatPictures.h"
 #include "combat/CombatRound.h"
 #include "combat/SceneCombat.h"
@@ -119,6 +121,8 @@ void resetProcessState() {
     Cursors::shared().release();
     systemCursor::install(nullptr);
     AppState::shared() = AppState();
+    WindowSizeLimit::shared() = WindowSizeLimit();
+    WindowVisibility::shared() = WindowVisibility();
     RandomSource::shared() = RandomSource();
     resetPathsForTesting();
 }

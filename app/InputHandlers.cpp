@@ -55,7 +55,7 @@ void onKey(GLFWwindow*, int key, int, int action, int) {
             escapeKey::press();
         return;
     }
-    auto* combat = static_cast<SceneCombat*>(SceneRegistry::shared().get(SceneId::Combat));
+    auto* combat = SceneRegistry::shared().get<SceneCombat>(SceneId::Combat);
     if (action != GLFW_PRESS || !combat)
         return;
     const int keyValue = key == GLFW_KEY_1   ? 1

@@ -2,11 +2,14 @@
 
 #include "app/AppState.h"
 #include "app/Cursors.h"
+#include "app/FramePacing.h"
 #include "app/FrameStats.h"
 #include "app/InputHandlers.h"
 #include "app/TargetWindow.h"
+#include "app/WindowSizeLimit.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/WindowSystemFaults.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>
@@ -36,6 +39,9 @@ void logGpuInfo(const GLFWvidmode* mode) {
             "  refresh rate = " + std::to_string(mode->refreshRate) + "Hz");
     logLine("");
 }
+
+// Errors the window system reports about requests are logged and counted as its other errors.
+void onWindowSystemError(const char* description) { input::onGlfwError(0, description); }
 
 int fail(const char* line, bool terminate) {
     logLine(line);
@@ -87,6 +93,7 @@ int initWindow() {
     glfwGetWindowSize(app.window, &width, &height);
     app.viewport = Viewport::fit(width, height, app.viewport);
     logLine("GLFW window created correctly");
+    windowSystemFaults::watch(app.window, onWindowSystemError);
     glfwMakeContextCurrent(app.window);
     input::registerHandlers(app.window);
     targetWindow::followDisplayModeChanges();
@@ -95,6 +102,7 @@ int initWindow() {
         return fail("ERROR: glad NOT loaded correctly", true);
     }
     logLine("glad loaded correctly");
+    WindowSizeLimit::shared().apply(app.window, windowedWidth, windowedHeight);
     glfwSwapInterval(1);
     logGpuInfo(mode);
     return 0;
@@ -131,6 +139,8 @@ void toggleDisplayMode() {
 
 void refreshViewport(int framebufferWidth, int framebufferHeight) {
     AppState& app = AppState::shared();
+    if (WindowSizeLimit::shared().refuse(app.window, framebufferWidth, framebufferHeight))
+        return;
     app.viewport = Viewport::fit(framebufferWidth, framebufferHeight, app.viewport);
     glViewport(app.viewport.x, app.viewport.y, app.viewport.width, app.viewport.height);
     Cursors::shared().choose();
@@ -142,6 +152,14 @@ void refreshViewportFromWindow() {
     refreshViewport(width, height);
 }
 
+void pollEvents(bool windowOnScreen) {
+    if (windowOnScreen)
+        glfwPollEvents();
+    else
+        glfwWaitEventsTimeout(framePacing::longestStepMicros / 1000000.0);
+    windowSystemFaults::rewatch();
+}
+
 void setCursorVisible(bool visible) {
     if (GLFWwindow* w = AppState::shared().window)
         glfwSetInputMode(w, GLFW_CURSOR, visible ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
@@ -151,8 +169,6 @@ void setSwapInterval(int interval) {
     if (AppState::shared().window)
         glfwSwapInterval(interval);
 }
-
-void pollEvents() { glfwPollEvents(); }
 
 void swapBuffers() {
     if (GLFWwindow* w = AppState::shared().window)
@@ -166,7 +182,7 @@ void requestClose() {
 
 bool closeRequested() {
     GLFWwindow* w = AppState::shared().window;
-    return !w || glfwWindowShouldClose(w);
+    return !w || glfwWindowShouldClose(w) || windowSystemFaults::windowLost();
 }
 
 void destroy() {

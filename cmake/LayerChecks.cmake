@@ -45,12 +45,14 @@ function(velmora_check_links layer)
   target_link_libraries(velmora_${layer}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,velmora_${layer}>")
 endfunction()
 
-# velmora_check_relative_includes(FOLDERS folder...): a step of every build that fails when a
-# file below the folders has an #include with "..".
+# velmora_check_relative_includes(FOLDERS folder... [EXCLUDE folder...]): a step of every
+# build that fails when a file below the folders, but not below the excluded ones, has an
+# #include with "..".
 function(velmora_check_relative_includes)
-  cmake_parse_arguments(CHECK "" "" "FOLDERS" ${ARGN})
+  cmake_parse_arguments(CHECK "" "" "FOLDERS;EXCLUDE" ${ARGN})
   add_custom_target(velmora_relative_include_check ALL
                     COMMAND ${CMAKE_COMMAND} -DROOT=${VELMORA_SOURCE_ROOT} "-DFOLDERS=${CHECK_FOLDERS}"
+                            "-DEXCLUDE=${CHECK_EXCLUDE}"
                             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/NoRelativeIncludes.cmake
                     COMMENT "Looking for #include lines that climb out of their folder"
                     VERBATIM)

@@ -1,11 +1,12 @@
-# cmake -DROOT=dir -DFOLDERS="a;b" -P NoRelativeIncludes.cmake: fails, naming each, when a C or
-# C++ file below ROOT/a, ROOT/b ... has an #include whose path holds "..".
+# cmake -DROOT=dir -DFOLDERS="a;b" [-DEXCLUDE="c;d"] -P NoRelativeIncludes.cmake: fails, naming
+# each, when a C or C++ file below ROOT/a, ROOT/b ... (but not below ROOT/c, ROOT/d ...) has an
+# #include whose path holds "..".
 set(found)
 foreach(folder ${FOLDERS})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.c ${ROOT}/${folder}/*.cpp)
-  # Not the project's own code: the faults the layer tests plant on purpose, and the browser
-  # tests' npm packages.
-  list(FILTER files EXCLUDE REGEX "/fixture/planted/|/node_modules/")
+  foreach(excluded ${EXCLUDE})
+    list(FILTER files EXCLUDE REGEX "^${ROOT}/${excluded}/")
+  endforeach()
   foreach(file ${files})
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\.")
     foreach(line ${lines})

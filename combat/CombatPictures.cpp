@@ -52,5 +52,5 @@ CombatPictures::CombatPictures()
                      picture("Turret Base Destroyed 3.png", AnchorMode::Center, 99.166664f, 99.166664f)},
       orb(orbType("Energy Orb Red.png", 1.0f, 7.0f)),
       orbWithTail(orbType("Energy Orb Red with Tail.png", 1.67f, 0.0f)) {
-    healthBarLeftOffset = -static_cast<float>(healthBarGrey.width) / 1080.0f;
+    healthBarLeftOffset = -static_cast<float>(healthBarGrey.width) / coords::referenceHeight;
 }

@@ -32,7 +32,7 @@ SceneSettings::SceneSettings() : Scene("Settings") {
         panel->add(std::make_unique<HudButtonLargeLong>("Windowed", cmdToggleDisplayMode,
                                                         "Symbol Button Large Windowed.png", 55.0f, -459.0f),
                    0);
-    windowedButton->setMode(0);
+    windowedButton->setMode(HudComponent::Hidden);
     panel->addComponent(std::make_unique<HudButtonLargeShort>("Back", cmdSettingsBack, "Symbol Button Large Back.png",
                                                               55.0f, -537.0f, 2),
                         0);
@@ -43,7 +43,7 @@ SceneSettings::SceneSettings() : Scene("Settings") {
 // The one button place always offers the mode the window is not in.
 bool SceneSettings::update(float dt) {
     bool fullscreen = Settings::shared().fullscreen;
-    fullscreenButton->setMode(fullscreen ? 0 : 1);
-    windowedButton->setMode(fullscreen ? 1 : 0);
+    fullscreenButton->setMode(fullscreen ? HudComponent::Hidden : HudComponent::Normal);
+    windowedButton->setMode(fullscreen ? HudComponent::Normal : HudComponent::Hidden);
     return Scene::update(dt);
 }

@@ -62,20 +62,24 @@ std::string documentsFolderFromUserDirs(const std::string& userDirsText, const s
 }
 
 namespace {
-// Whether the documents folder is there or could be made; a file of that name is no folder.
-bool documentsFolderUsable(const std::string& documents) {
-    return !documents.empty() && fileSystem::makeFolder(documents);
+// The game's folder in the documents folder, when it is there as a folder or could be made
+// now; empty text when not (no documents folder known, one that cannot be written, a file
+// in the place of either).
+std::string gameFolderIn(const std::string& documents) {
+    if (documents.empty() || !fileSystem::makeFolder(documents))
+        return "";
+    std::string folder = documents + pathSeparator + "Velmora";
+    return fileSystem::makeFolder(folder) ? folder : "";
 }
 }
 
 std::string userPath(const std::string& name) {
     Folders& f = folders();
     if (!f.userKnown) {
-        std::string documents = documentsFolderForTesting().empty() ? documentsFolder() : documentsFolderForTesting();
-        if (documentsFolderUsable(documents)) {
-            f.userFolder = documents + pathSeparator + "Velmora";
-            fileSystem::makeFolder(f.userFolder);
-            f.userFolder += pathSeparator;
+        const std::string& chosen = documentsFolderForTesting();
+        std::string gameFolder = gameFolderIn(chosen.empty() ? documentsFolder() : chosen);
+        if (!gameFolder.empty()) {
+            f.userFolder = gameFolder + pathSeparator;
         } else {
             findProgramFolder();
             f.userFolder = f.programFolder;
@@ -98,4 +102,12 @@ std::string dataPath(DataFolder folder, const std::string& name) {
     static const char* const folderNames[] = {"Images", "Fonts", "Sounds", "Music"};
     return programPath(std::string("Data") + pathSeparator + folderNames[static_cast<int>(folder)] + pathSeparator +
                        name);
+}
+
+std::size_t dataFileCap(DataFolder folder) {
+    const std::size_t mebibyte = std::size_t(1) << 20;
+    // Largest generated files: a backdrop picture of 0.9 MB, a font description of 9 KB, a
+    // sound of 16 KB, a music track of 1.1 MB.
+    static const std::size_t caps[] = {16 * mebibyte, mebibyte / 8, mebibyte / 4, 16 * mebibyte};
+    return caps[static_cast<int>(folder)];
 }

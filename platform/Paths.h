@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // The two folders the game works with: the program folder, where the read-only game data
@@ -10,11 +11,17 @@
 std::string programPath(const std::string& name);
 
 // userFolder followed by name. The user folder is the documents folder + "Velmora", or the
-// program folder when there is no documents folder (none known, or a file in its place).
+// program folder when that folder is not there and cannot be made (no documents folder
+// known, one that cannot be written, a file in the place of either).
 std::string userPath(const std::string& name);
 
 // The game's read-only data folders below the program folder.
 enum class DataFolder { Images, Fonts, Sounds, Music };
+
+// The most bytes the game reads of one data file of a folder: about ten times the largest
+// file the build makes for it, so that a damaged or planted file (a link to a device, a huge
+// file) is refused before it can cost memory or time.
+std::size_t dataFileCap(DataFolder folder);
 
 // The path of a data file: the program folder, "Data", the folder's name and the file name,
 // joined by the native separator ("Data/Images/White Pixel.png").

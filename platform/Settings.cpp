@@ -7,21 +7,27 @@
 #include "platform/PersistentFiles.h"
 #include "platform/ProcessWide.h"
 
-#include <fstream>
+#include <sstream>
 
 Settings& Settings::shared() { return processWide<Settings>(); }
 
+namespace {
+// The file is ten short lines; a list of every ability index still fits many times over.
+const std::size_t settingsFileCap = 64 * 1024;
+}
+
 bool Settings::load() {
     settingsLoaded = false;
-    std::string path = userPath("settings.txt");
-    std::ifstream file;
-    if (!fileSystem::openInput(file, path)) {
+    std::string text;
+    fileSystem::ReadStatus status = fileSystem::readFile(userPath("settings.txt"), settingsFileCap, text);
+    if (status != fileSystem::ReadStatus::Read) {
         // A first start has no file yet: that is no error. A file that is there but cannot be
-        // read is one.
-        logLine(fileSystem::isMissing(path) ? "No settings file yet, the defaults are used."
-                                            : "ERROR: Couldn't load the settings file.");
+        // read (or is no regular file, or far too large to be one of ours) is one.
+        logLine(status == fileSystem::ReadStatus::Missing ? "No settings file yet, the defaults are used."
+                                                          : "ERROR: Couldn't load the settings file.");
         return true;
     }
+    std::istringstream file(text);
     SettingsValues values;
     values.turretAbilitySet = turretAbilitySet;
     values.abilityPool = abilityPool;
@@ -53,23 +59,10 @@ SettingsValues Settings::currentValues() const {
 }
 
 void Settings::save() {
-    std::string path = userPath("settings.txt");
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream file;
-        if (!fileSystem::openOutput(file, temporary, std::ios::out | std::ios::trunc))
-            return;
-        SettingsFile::write(file, currentValues());
-        file.close();
-        if (file.fail()) {
-            fileSystem::removeFile(temporary);
-            return;
-        }
-    }
-    if (!fileSystem::renameOver(temporary, path)) {
-        fileSystem::removeFile(temporary);
+    std::ostringstream text;
+    SettingsFile::write(text, currentValues());
+    if (!fileSystem::replaceFile(userPath("settings.txt"), text.str()))
         return;
-    }
     logLine("Settings file saved correctly.");
     persistUserFiles();
 }

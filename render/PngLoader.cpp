@@ -19,6 +19,10 @@ std::uint64_t nextPowerOfTwo(std::uint64_t side) {
 }
 
 namespace {
+// LodePNG's own code for a file it could not open, so that a missing picture is logged in
+// LodePNG's words ("failed to open file for reading").
+const unsigned lodepngCannotOpenFile = 78;
+
 PngImage failed(PngFailure failure, unsigned decodeError = 0) {
     PngImage image;
     image.failure = failure;
@@ -45,7 +49,8 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
         return failed(PngFailure::Decode, error);
     if (width == 0 || height == 0)
         return failed(PngFailure::ZeroSize);
-    if (nextPowerOfTwo(width) > maxSide || nextPowerOfTwo(height) > maxSide)
+    if (nextPowerOfTwo(width) > maxSide || nextPowerOfTwo(height) > maxSide ||
+        std::uint64_t(width) * height > pngPixelBudget)
         return failed(PngFailure::TooLarge);
     std::vector<unsigned char> rgba;
     error = lodepng::decode(rgba, width, height, bytes, size, LCT_RGBA, 8);
@@ -54,43 +59,25 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
     return padToPowerOfTwo(rgba, width, height, flipRows);
 }
 
-// LodePNG's code for a file that cannot be opened or read, so that the log says what it would
-// say had LodePNG read the file itself.
-const unsigned fileUnreadable = 78;
-
-// The whole file, read through the platform layer (which takes the path as UTF-8 on every
-// target); fileUnreadable when it cannot be opened or read to its end.
-unsigned readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::ifstream file;
-    if (!fileSystem::openInput(file, path, std::ios::in | std::ios::binary))
-        return fileUnreadable;
-    file.seekg(0, std::ios::end);
-    std::streamoff size = file.tellg();
-    if (size < 0)
-        return fileUnreadable;
-    file.seekg(0, std::ios::beg);
-    bytes.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size))
-        return fileUnreadable;
-    return 0;
+// The words after "error = " in a failure's log line.
+const char* failureText(const PngImage& image) {
+    switch (image.failure) {
+    case PngFailure::Decode: return lodepng_error_text(image.decodeError);
+    case PngFailure::TooLarge: return "picture too large";
+    case PngFailure::OutOfMemory: return "out of memory";
+    case PngFailure::NotRegularFile: return "not a regular file";
+    case PngFailure::FileTooLarge: return "file too large";
+    case PngFailure::None:
+    case PngFailure::ZeroSize: break;
+    }
+    return "";
 }
 
 void logFailure(const std::string& name, const PngImage& image) {
-    switch (image.failure) {
-    case PngFailure::None: break;
-    case PngFailure::Decode:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", lodepng_error_text(image.decodeError));
-        break;
-    case PngFailure::ZeroSize:
+    if (image.failure == PngFailure::ZeroSize)
         logLine("ERROR: LodePNG error one or more dimensions of the image are 0 filename = ", quoted(name));
-        break;
-    case PngFailure::TooLarge:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = picture too large");
-        break;
-    case PngFailure::OutOfMemory:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = out of memory");
-        break;
-    }
+    else if (image.failure != PngFailure::None)
+        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", failureText(image));
 }
 }
 
@@ -134,16 +121,16 @@ PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide) {
         logLine("ERROR: Tried to load a texure with no filename");
         return PngImage();
     }
-    std::string path = dataPath(DataFolder::Images, name);
     PngImage image;
-    try {
-        std::vector<unsigned char> file;
-        unsigned error = readWholeFile(path, file);
-        image = error ? failed(PngFailure::Decode, error) : decodePng(file.data(), file.size(), flipRows, maxSide);
-    } catch (const std::bad_alloc&) {
-        image = failed(PngFailure::OutOfMemory);
-    } catch (const std::length_error&) {
-        image = failed(PngFailure::OutOfMemory);
+    std::string file;
+    switch (fileSystem::readFile(dataPath(DataFolder::Images, name), dataFileCap(DataFolder::Images), file)) {
+    case fileSystem::ReadStatus::Read:
+        image = decodePng(reinterpret_cast<const unsigned char*>(file.data()), file.size(), flipRows, maxSide);
+        break;
+    case fileSystem::ReadStatus::NotRegularFile: image = failed(PngFailure::NotRegularFile); break;
+    case fileSystem::ReadStatus::TooLarge: image = failed(PngFailure::FileTooLarge); break;
+    case fileSystem::ReadStatus::Missing:
+    case fileSystem::ReadStatus::Failed: image = failed(PngFailure::Decode, lodepngCannotOpenFile); break;
     }
     logFailure(name, image);
     return image;

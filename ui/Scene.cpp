@@ -89,9 +89,9 @@ bool Scene::loadNextStep() {
     currentStep = &sequence[static_cast<std::size_t>(nextStep)];
     stepElapsed = 0.0f;
     nextStep += 1;
-    if (currentStep->sound == TransitionStep::WarpInSound && warpInSound)
+    if (currentStep->sound == TransitionStep::WarpIn && warpInSound)
         warpInSound->play();
-    if (currentStep->sound == TransitionStep::WarpOutSound && warpOutSound)
+    if (currentStep->sound == TransitionStep::WarpOut && warpOutSound)
         warpOutSound->play();
     runStepAction(currentStep->action);
     return true;
@@ -185,7 +185,7 @@ int Scene::onMouse(float x, float y, MouseAction action) {
     if (transitionState != None)
         return 0;
     for (std::unique_ptr<HudPanel>& panel : panels) {
-        int id = panel->onMouse(x - panel->x * 540.0f, y - panel->y * 540.0f, action);
+        int id = panel->onScreenMouse(x, y, action);
         if (id > 0)
             return id;
     }
@@ -194,7 +194,7 @@ int Scene::onMouse(float x, float y, MouseAction action) {
 
 bool Scene::pointerOnHud(float x, float y) const {
     for (const std::unique_ptr<HudPanel>& panel : panels)
-        if (panel->covers(x - panel->x * 540.0f, y - panel->y * 540.0f))
+        if (panel->coversScreenPoint(x, y))
             return true;
     return false;
 }

@@ -98,7 +98,7 @@ void SceneWithTopHud::clearHover() {
 
 bool SceneWithTopHud::pointerOnHud(float x, float y) const {
     const HudPanel* strip = topHud();
-    return Scene::pointerOnHud(x, y) || (strip && strip->covers(x - strip->x * 540.0f, y - strip->y * 540.0f));
+    return Scene::pointerOnHud(x, y) || (strip && strip->coversScreenPoint(x, y));
 }
 
 int SceneWithTopHud::onMouse(float x, float y, MouseAction action) {
@@ -106,6 +106,6 @@ int SceneWithTopHud::onMouse(float x, float y, MouseAction action) {
     HudPanel* panel = topHud();
     if (id != 0 || transitionState != None || !panel)
         return id;
-    int topId = panel->onMouse(x - panel->x * 540.0f, y - panel->y * 540.0f, action);
+    int topId = panel->onScreenMouse(x, y, action);
     return topId > 0 ? topId : 0;
 }

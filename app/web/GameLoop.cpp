@@ -4,6 +4,7 @@
 #include "app/FrameStep.h"
 #include "app/Game.h"
 #include "app/Window.h"
+#include "app/WindowSizeLimit.h"
 #include "platform/Log.h"
 #include "platform/PersistentFiles.h"
 #include "platform/Settings.h"
@@ -31,7 +32,10 @@ void Game::runMainLoop() {
         explicit BrowserLoop(Game* game) : game(game) {}
 
         Game* game;
-        FrameStep frame{{window::pollEvents, window::swapBuffers}};
+        // A hidden page gets no animation frames, so the page is on the screen whenever a
+        // frame comes; a canvas beyond what the game draws is not drawn.
+        FrameStep frame{{[] { window::pollEvents(true); }, window::swapBuffers,
+                         [] { return !WindowSizeLimit::shared().exceeded(); }}};
         FrameClock clock;
 
         // The browser's timing of the callback for the settings as they are now.

@@ -1,20 +1,23 @@
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
+// The user-dirs file is a few lines; anything far larger is not one.
+const std::size_t userDirsCap = 64 * 1024;
+
 std::string environmentText(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
-std::string readWholeFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+// The text of the user-dirs file; empty when it is missing, not a regular file or too large.
+// Read before the log is open, so nothing is logged.
+std::string readUserDirs(const std::string& path) {
+    std::string text;
+    fileSystem::readFile(path, userDirsCap, text);
+    return text;
 }
 }
 
@@ -24,7 +27,7 @@ std::string documentsFolder() {
     if (config.empty() && !home.empty())
         config = home + "/.config";
     if (!config.empty()) {
-        std::string fromUserDirs = documentsFolderFromUserDirs(readWholeFile(config + "/user-dirs.dirs"), home);
+        std::string fromUserDirs = documentsFolderFromUserDirs(readUserDirs(config + "/user-dirs.dirs"), home);
         if (!fromUserDirs.empty())
             return fromUserDirs;
     }

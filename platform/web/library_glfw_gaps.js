@@ -1,6 +1,7 @@
 // The window-system calls that emscripten's GLFW lacks or cannot do in a page, done with the
 // browser's own means (emcc --js-library; these definitions replace emscripten's):
-// - the video mode is the screen's size in device pixels; its refresh rate is unknown (0);
+// - the video mode is the screen's size in device pixels, or the canvas's where that is
+//   larger (headless browsers report a small screen); its refresh rate is unknown (0);
 // - the window is the page's canvas, which fills the browser window at the device's pixel
 //   density (sharp on high-DPI screens); the game letterboxes its 16:9 picture inside it;
 // - full screen is the browser's full screen of the page, asked for from the click that
@@ -103,9 +104,10 @@ mergeInto(LibraryManager.library, {
     if (!GLFWGaps.videoMode)
       GLFWGaps.videoMode = _malloc(24);
     var ratio = window.devicePixelRatio || 1;
+    var canvas = Module["canvas"];
     var mode = GLFWGaps.videoMode >> 2;
-    HEAP32[mode] = Math.round(screen.width * ratio);
-    HEAP32[mode + 1] = Math.round(screen.height * ratio);
+    HEAP32[mode] = Math.max(Math.round(screen.width * ratio), canvas.width);
+    HEAP32[mode + 1] = Math.max(Math.round(screen.height * ratio), canvas.height);
     HEAP32[mode + 2] = HEAP32[mode + 3] = HEAP32[mode + 4] = 8;
     HEAP32[mode + 5] = 0;  // a page cannot know the display's refresh rate
     return GLFWGaps.videoMode;
@@ -127,6 +129,9 @@ mergeInto(LibraryManager.library, {
         document.exitFullscreen().catch(function() {});
     }
   },
+
+  // The canvas's size is the page's (fitCanvas): a size the game asks for is not taken.
+  glfwSetWindowSize: function(winid, width, height) {},
 
   glfwSetWindowIcon__deps: ["$GLFWGaps"],
   glfwSetWindowIcon: function(winid, count, images) {

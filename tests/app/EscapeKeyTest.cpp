@@ -61,7 +61,7 @@ TEST_F(EscapeKeyTest, NothingDuringATransitionOrWhileATutorialStepWaitsForItsAct
 }
 
 TEST_F(EscapeKeyTest, OnTheStarMapTheShopClosesFirst) {
-    auto* navigation = static_cast<SceneNavigation*>(SceneRegistry::shared().get(SceneId::Navigation));
+    auto* navigation = SceneRegistry::shared().get<SceneNavigation>(SceneId::Navigation);
     navigation->popupState = SceneNavigation::ShopPopupShown;
     EXPECT_EQ(commandOn(SceneId::Navigation), cmdShopBack);
     navigation->popupState = SceneNavigation::NoPopup;

@@ -20,7 +20,7 @@ TEST_F(CombatFixture, ARunningRoundAllocatesNothingPerFrame) {
     glViewport(0, 0, 16, 9);
     SceneRegistry& scenes = SceneRegistry::shared();
     scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
-    auto* combat = static_cast<SceneCombat*>(scenes.get(SceneId::Combat));
+    auto* combat = scenes.get<SceneCombat>(SceneId::Combat);
     scenes.activeScene = combat;
     GameRun::shared().difficultyIndex = 10;
     GameRun::shared().lives = 99;

@@ -184,20 +184,17 @@ namespace {
 TEST_F(SceneCombatTest, PressesOnTheTopStripGiveNoOrderAndJustBelowItDo) {
     scene->selectGroup(3);
     PointerState& pointer = PointerState::shared();
-    auto leftClick = [&](float x, float y) {
-        pointer.leftButtonHeld = true;
+    // A press, a move to (x + dx, y + dy) with the button held, and the release there.
+    auto pressMoveRelease = [&](bool left, float x, float y, float dx, float dy) {
+        bool& held = left ? pointer.leftButtonHeld : pointer.rightButtonHeld;
+        held = true;
         scene->onMouse(x, y, MouseAction::Press);
-        scene->onMouse(x + 40, y - 30, MouseAction::Drag);
-        pointer.leftButtonHeld = false;
-        scene->onMouse(x + 40, y - 30, MouseAction::Release);
+        scene->onMouse(x + dx, y + dy, MouseAction::Drag);
+        held = false;
+        scene->onMouse(x + dx, y + dy, MouseAction::Release);
     };
-    auto rightDrag = [&](float x, float y) {
-        pointer.rightButtonHeld = true;
-        scene->onMouse(x, y, MouseAction::Press);
-        scene->onMouse(x + 300, y - 10, MouseAction::Drag);
-        pointer.rightButtonHeld = false;
-        scene->onMouse(x + 300, y - 10, MouseAction::Release);
-    };
+    auto leftClick = [&](float x, float y) { pressMoveRelease(true, x, y, 40, -30); };
+    auto rightDrag = [&](float x, float y) { pressMoveRelease(false, x, y, 300, -10); };
     const float stripEmptyX = -230.0f, stripEmptyY = 520.0f, belowStripY = 460.0f;
     ASSERT_TRUE(scene->pointerOnHud(stripEmptyX, stripEmptyY));
     ASSERT_FALSE(scene->pointerOnHud(stripEmptyX, belowStripY));

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -67,16 +71,27 @@ TEST_F(SettingsTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], settingsHeader());
     EXPECT_EQ(lines[9], "1,2");
-    EXPECT_FALSE(fileExists(home.userFolder() + "settings.txt.tmp"));
+    EXPECT_EQ(folderEntries(home.userFolder()), (std::set<std::string>{"Logs", "settings.txt"}));
     EXPECT_TRUE(logHas("Settings file saved correctly."));
 }
 
+#ifndef _WIN32
 TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsTheOldOneAndLogsNothing) {
     writeSettings(settingsHeader() + "\n");
-    // A folder in the temporary file's place makes the write fail, even for root.
-    makeFolder(home.userFolder() + "settings.txt.tmp");
+    // A file-size limit of 16 bytes fails the write after its first bytes, as a full disk
+    // does, even for root; past the limit a write fails instead of raising SIGXFSZ.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     settings.save();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), settingsHeader() + "\n");
+    EXPECT_EQ(folderEntries(home.userFolder()), (std::set<std::string>{"Logs", "settings.txt"}));
     EXPECT_FALSE(logHas("Settings file saved correctly."));
 }
+#endif
 }

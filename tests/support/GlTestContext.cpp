@@ -19,9 +19,10 @@ GlTestContext::GlTestContext() {
     glfwSetErrorCallback([](int code, const char* description) {
         std::fprintf(stderr, "GLFW error %d: %s\n", code, description ? description : "");
     });
-    // The window system is started once per process and ended at exit: a test binary makes
-    // hundreds of contexts, and a connection per context runs the display out of them.
-    static const bool windowSystemReady = glfwInit() == GLFW_TRUE && std::atexit(glfwTerminate) == 0;
+    // The window system is started once per process and never ended by hand: a test binary
+    // makes hundreds of contexts, and a connection per context runs the display out of them.
+    // The connection closes with the process.
+    static const bool windowSystemReady = glfwInit() == GLFW_TRUE;
     if (!windowSystemReady)
         return;
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);

@@ -34,6 +34,20 @@ std::vector<unsigned char> claimingSize(unsigned width, unsigned height) {
     return png;
 }
 
+std::vector<unsigned char> blank(unsigned width, unsigned height) {
+    std::vector<unsigned char> bits(static_cast<std::size_t>((width + 7) / 8) * height, 0);
+    lodepng::State state;
+    state.info_raw.colortype = LCT_GREY;
+    state.info_raw.bitdepth = 1;
+    state.info_png.color.colortype = LCT_GREY;
+    state.info_png.color.bitdepth = 1;
+    state.encoder.auto_convert = 0;
+    state.encoder.filter_strategy = LFS_ZERO;
+    std::vector<unsigned char> png;
+    lodepng::encode(png, bits, width, height, state);
+    return png;
+}
+
 void write(const std::string& path, const std::vector<unsigned char>& bytes) {
     ::writeFile(path, std::string(bytes.begin(), bytes.end()));
 }

@@ -156,3 +156,11 @@ std::chrono::steady_clock::time_point deadlineIn(double seconds) {
     return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                   std::chrono::duration<double>(seconds * buildSlowness()));
 }
+
+std::set<std::string> folderEntries(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(folder), error))
+        names.insert(entry.path().filename().u8string());
+    return names;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ void makeFolder(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);
 void removeTree(const std::string& path);
 bool fileExists(const std::string& path);
+// The names in a folder, without "." and "..".
+std::set<std::string> folderEntries(const std::string& folder);
 // The log of the current run below a HOME.
 std::string newestLog(const TemporaryHome& home);
 // Whether that log has the line, and how many of its lines start with prefix.

@@ -47,10 +47,7 @@ TEST(WindowsFileSystemTest, FoldersAndFilesWithAccentedNames) {
     EXPECT_FALSE(fileSystem::isMissing(folder));
 
     const std::string file = folder + "\\Einstellungen \xc3\xa4.txt";
-    std::ofstream out;
-    ASSERT_TRUE(fileSystem::openOutput(out, file));
-    out << "first\n";
-    out.close();
+    ASSERT_TRUE(fileSystem::writeFile(file, "first\n", fileSystem::WriteMode::Truncate));
     EXPECT_FALSE(fileSystem::makeFolder(file)) << "a file is no folder";
     EXPECT_FALSE(fileSystem::isFolder(file));
 
@@ -58,16 +55,42 @@ TEST(WindowsFileSystemTest, FoldersAndFilesWithAccentedNames) {
     writeFile(replacement, "second\n");
     ASSERT_TRUE(fileSystem::renameOver(replacement, file)) << "renaming over an existing file";
     EXPECT_TRUE(fileSystem::isMissing(replacement));
-    std::ifstream in;
-    ASSERT_TRUE(fileSystem::openInput(in, file));
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "second");
-    in.close();
+    std::string bytes;
+    ASSERT_EQ(fileSystem::readFile(file, 1024, bytes), fileSystem::ReadStatus::Read);
+    EXPECT_EQ(bytes, "second\n");
 
     EXPECT_TRUE(fileSystem::removeFile(file));
     EXPECT_FALSE(fileSystem::removeFile(file)) << "no longer there";
-    EXPECT_FALSE(fileSystem::openInput(in, file));
+    EXPECT_EQ(fileSystem::readFile(file, 1024, bytes), fileSystem::ReadStatus::Missing);
+}
+
+// The bounded read, the replacement through a new temporary file and the lock, on names of
+// letters beyond ASCII.
+TEST(WindowsFileSystemTest, ReadsBoundedReplacesWholeAndLocks) {
+    TemporaryHome home;
+    const std::string folder = home.path() + "\\D\xc3\xa9p\xc3\xb4t";
+    ASSERT_TRUE(fileSystem::makeFolder(folder));
+    std::string bytes = "kept";
+    EXPECT_EQ(fileSystem::readFile(folder, 1024, bytes), fileSystem::ReadStatus::NotRegularFile);
+    EXPECT_TRUE(bytes.empty());
+
+    const std::string file = folder + "\\settings.txt";
+    ASSERT_TRUE(fileSystem::writeFile(file, "0123456789", fileSystem::WriteMode::Truncate));
+    ASSERT_TRUE(fileSystem::writeFile(file, "ab", fileSystem::WriteMode::Append));
+    EXPECT_EQ(fileSystem::readFile(file, 11, bytes), fileSystem::ReadStatus::TooLarge);
+    ASSERT_EQ(fileSystem::readFile(file, 12, bytes), fileSystem::ReadStatus::Read);
+    EXPECT_EQ(bytes, "0123456789ab");
+
+    ASSERT_TRUE(fileSystem::replaceFile(file, "new"));
+    ASSERT_EQ(fileSystem::readFile(file, 12, bytes), fileSystem::ReadStatus::Read);
+    EXPECT_EQ(bytes, "new");
+    EXPECT_EQ(folderEntries(folder), (std::set<std::string>{"settings.txt"})) << "no temporary file left";
+
+    const std::string lock = folder + "\\Log.lock";
+    EXPECT_EQ(fileSystem::lockFile(lock), fileSystem::LockStatus::Acquired);
+    EXPECT_EQ(fileSystem::lockFile(lock), fileSystem::LockStatus::Acquired) << "held already";
+    fileSystem::unlockFile(lock);
+    EXPECT_TRUE(fileSystem::removeFile(lock)) << "let go";
 }
 
 TEST(WindowsSystemTest, TheSystemsOwnAnswers) {

@@ -3,7 +3,12 @@
 # platform/windows. CTest starts each program through scripts/wine-run.sh in the build's
 # prefix (scripts/wine-prefix.sh makes it).
 set(VELMORA_WINDOWS_LINUX_ONLY_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/platform/WebPageTest.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/platform/SystemReportTest.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/SystemReportTest.cpp
+    # FIFOs, devices, links and fork: the Windows side of the same functions is tested in
+    # windows/WindowsPlatformTest.cpp.
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/FileSystemTest.cpp
+    # The generated data files beside the native build's game, which the cross build copies.
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/DataFileCapsTest.cpp)
 set(VELMORA_WINDOWS_TEST_SOURCES ${VELMORA_UNIT_TESTS})
 list(REMOVE_ITEM VELMORA_WINDOWS_TEST_SOURCES ${VELMORA_WINDOWS_LINUX_ONLY_TESTS})
 file(GLOB VELMORA_WINDOWS_OWN_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.cpp)
