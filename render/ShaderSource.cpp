@@ -3,7 +3,7 @@
 // Every vertex shader divides the final x by the fixed 16:9 "aspectRatio", so that x = ±16/9
 // and y = ±1 GL units land on the edges of the letterboxed drawing area.
 namespace {
-const char* const rectVertex = R"(#version 330 core
+const char* const rectVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 texCoord;
 uniform float aspectRatio;
@@ -22,7 +22,7 @@ void main() {
 )";
 
 // fColor >= 0 draws a flat grey of the sprite's shape; otherwise its tinted texture.
-const char* const rectFragment = R"(#version 330 core
+const char* const rectFragment = R"(
 in vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
@@ -37,7 +37,7 @@ void main() {
 }
 )";
 
-const char* const genericVertex = R"(#version 330 core
+const char* const genericVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 texCoord;
 uniform float aspectRatio;
@@ -52,7 +52,7 @@ void main() {
 
 // The band of texture rows between repeatTextureInfo1.y and .x is repeated .z times over the
 // same stretch of screen, so a stretched panel keeps its pattern instead of smearing it.
-const char* const genericFragment = R"(#version 330 core
+const char* const genericFragment = R"(
 in vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
@@ -69,7 +69,7 @@ void main() {
 }
 )";
 
-const char* const selectionRectVertex = R"(#version 330 core
+const char* const selectionRectVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 pushDirection;
 layout(location = 2) in vec2 texCoord;
@@ -85,7 +85,7 @@ void main() {
 }
 )";
 
-const char* const moveLineVertex = R"(#version 330 core
+const char* const moveLineVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in float pushDirection;
 layout(location = 2) in vec2 texCoord;
@@ -104,7 +104,7 @@ void main() {
 )";
 
 // Shared by the selection rectangle and the command line.
-const char* const plainFragment = R"(#version 330 core
+const char* const plainFragment = R"(
 in vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
@@ -118,7 +118,7 @@ void main() {
 // the four layers (each a square turned about the screen centre and shifted by its parallax)
 // and lays them over each other as four blended draws onto black would, so that each pixel
 // of the screen is shaded once instead of four times.
-const char* const backdropVertex = R"(#version 330 core
+const char* const backdropVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 texCoord;
 uniform float aspectRatio;
@@ -144,7 +144,7 @@ void main() {
 
 // Every layer covers the whole screen at any angle and shift (the layers are made large
 // enough), so no pixel falls outside a layer's picture.
-const char* const backdropFragment = R"(#version 330 core
+const char* const backdropFragment = R"(
 in vec4 layerCoord01;
 in vec4 layerCoord23;
 uniform sampler2D layer0;
