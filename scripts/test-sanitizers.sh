@@ -15,4 +15,7 @@ export LD_PRELOAD="$PWD/libvelmora_keep_libraries_loaded.so"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$here/../tests/sanitizers/leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Many programs run at once: two drawing threads each keep the machine and the leak check's
+# work on the threads small, however many cores there are.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 bash "$here/with-display.sh" ctest --output-on-failure --timeout 600 -j"$(nproc)"
