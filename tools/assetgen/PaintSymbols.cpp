@@ -3,6 +3,7 @@
 // 100 x 100 design square, fitted into the picture, with a faint halo.
 
 #include "assetgen/Draw.h"
+#include "assets/AssetManifest.h"
 
 #include <cmath>
 #include <string>
@@ -618,25 +619,6 @@ void addSymbolPainters(PainterTable& t) {
         t[std::string("Symbol Label Small ") + s + ".png"] = iconPainter(s, 0.92);
     for (const char* s : {"Defeat", "Help", "Menu", "Victory"})
         t[std::string("Symbol Menu ") + s + ".png"] = iconPainter(s, 0.84);
-    for (const char* s : {"Shield",
-                          "Group Switch",
-                          "Purple Bolt",
-                          "Mine Explosive",
-                          "EMP Large",
-                          "EMP Front",
-                          "EMP Mine",
-                          "Weapon Speed-up",
-                          "Damage Circle",
-                          "Target Low HP",
-                          "Reduce HP Small",
-                          "Reduce HP Large",
-                          "Green Front Attack",
-                          "Fireball",
-                          "EMP Bolt",
-                          "Purple Orb Large",
-                          "Blue Orb Large",
-                          "Purple Target Projectile",
-                          "Blue Target Projectile",
-                          "Green Target Projectile"})
-        t[std::string("Symbol ") + s + ".png"] = iconPainter(s, 0.8);
+    for (const std::string& s : abilitySymbolNames())
+        t["Symbol " + s + ".png"] = iconPainter(s, 0.8);
 }

@@ -131,27 +131,8 @@ std::vector<AssetEntry> buildManifest() {
     for (const char* s : {"Defeat", "Help", "Menu", "Victory"})
         pic(std::string("Symbol Menu ") + s + ".png", 64, 64);
     // Ability symbols, drawn on a turret whose base is 56 pixels across.
-    for (const char* s : {"Shield",
-                          "Group Switch",
-                          "Purple Bolt",
-                          "Mine Explosive",
-                          "EMP Large",
-                          "EMP Front",
-                          "EMP Mine",
-                          "Weapon Speed-up",
-                          "Damage Circle",
-                          "Target Low HP",
-                          "Reduce HP Small",
-                          "Reduce HP Large",
-                          "Green Front Attack",
-                          "Fireball",
-                          "EMP Bolt",
-                          "Purple Orb Large",
-                          "Blue Orb Large",
-                          "Purple Target Projectile",
-                          "Blue Target Projectile",
-                          "Green Target Projectile"})
-        pic(std::string("Symbol ") + s + ".png", 32, 32);
+    for (const std::string& s : abilitySymbolNames())
+        pic("Symbol " + s + ".png", 32, 32);
 
     // Ships: 64 x 64, the size their hull points assume.
     pic("Ship Group 1.png", 64, 64);
@@ -298,6 +279,30 @@ const std::vector<SoundEntry>& soundTable() {
         {"Ability Activate.ogg", 0.7},
     };
     return table;
+}
+
+const std::vector<std::string>& abilitySymbolNames() {
+    static const std::vector<std::string> names = {"Shield",
+                                                   "Group Switch",
+                                                   "Purple Bolt",
+                                                   "Mine Explosive",
+                                                   "EMP Large",
+                                                   "EMP Front",
+                                                   "EMP Mine",
+                                                   "Weapon Speed-up",
+                                                   "Damage Circle",
+                                                   "Target Low HP",
+                                                   "Reduce HP Small",
+                                                   "Reduce HP Large",
+                                                   "Green Front Attack",
+                                                   "Fireball",
+                                                   "EMP Bolt",
+                                                   "Purple Orb Large",
+                                                   "Blue Orb Large",
+                                                   "Purple Target Projectile",
+                                                   "Blue Target Projectile",
+                                                   "Green Target Projectile"};
+    return names;
 }
 
 const std::vector<std::string>& musicTracks() {

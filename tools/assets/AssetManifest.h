@@ -36,6 +36,8 @@ const std::vector<AssetEntry>& assetManifest();
 const std::vector<FontEntry>& fontTable();
 const std::vector<SoundEntry>& soundTable();
 const std::vector<std::string>& musicTracks();
+// The names of the ability symbols ("Symbol <name>.png"), drawn on the turrets.
+const std::vector<std::string>& abilitySymbolNames();
 
 // "Images", "Fonts", "Sounds" or "Music".
 const char* folderName(AssetFolder folder);
