@@ -30,7 +30,7 @@ int main() {
             double layered = context.microsPerFrame([&] { backdrop.drawLayers(1.0f); }, frames);
             backdrop.drawPath = SpaceBackdrop::DrawPath::OnePass;
             double onePass = context.microsPerFrame([&] { backdrop.draw(1.0f); }, frames);
-            backdrop.drawPath = SpaceBackdrop::DrawPath::KeptWhenStill;
+            backdrop.drawPath = SpaceBackdrop::DrawPath::Kept;
             double kept = context.microsPerFrame([&] { backdrop.draw(1.0f); }, frames);
             std::printf("%d x %d: empty %.0f us, bare quad %.0f us, four layers %.0f us, one pass %.0f us, "
                         "kept when still %.0f us\n",

@@ -83,7 +83,7 @@ int main() {
             results.push_back({"main menu, four blended layers" + at, measureScene(context, menu, false)});
             backdrop.drawPath = SpaceBackdrop::DrawPath::OnePass;
             results.push_back({"main menu, one pass" + at, measureScene(context, menu, false)});
-            backdrop.drawPath = SpaceBackdrop::DrawPath::KeptWhenStill;
+            backdrop.drawPath = SpaceBackdrop::DrawPath::Kept;
             results.push_back({"settled main menu" + at, measureScene(context, menu, false)});
 
             GameRun& run = GameRun::shared();

@@ -195,6 +195,10 @@ void GraphicsResources::registerFramebuffer(std::uint32_t framebuffer, std::uint
     framebufferList.emplace_back(framebuffer, renderbuffer);
 }
 
+void GraphicsResources::registerRenderTexture(std::uint32_t framebuffer, std::uint32_t texture) {
+    renderTextureList.emplace_back(framebuffer, texture);
+}
+
 void GraphicsResources::registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer,
                                         std::uint32_t elementBuffer) {
     bufferList.push_back(BufferRecord{vertexArray, vertexBuffer, elementBuffer});
@@ -252,6 +256,11 @@ void GraphicsResources::deleteAll() {
         glDeleteRenderbuffers(1, &renderbuffer);
     }
     framebufferList.clear();
+    for (const auto& [framebuffer, texture] : renderTextureList) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+    renderTextureList.clear();
     deletions += 1;
     quadGeometryList.clear();
     attemptedPrograms.clear();

@@ -64,6 +64,8 @@ public:
     void registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer);
     // Records an offscreen framebuffer and its colour buffer for deletion at shutdown.
     void registerFramebuffer(std::uint32_t framebuffer, std::uint32_t renderbuffer);
+    // Records an offscreen framebuffer that draws into a texture, for deletion at shutdown.
+    void registerRenderTexture(std::uint32_t framebuffer, std::uint32_t texture);
     // Counts the calls of deleteAll, so that a holder of GL names can tell they are gone.
     int generation() const { return deletions; }
 
@@ -92,7 +94,8 @@ private:
     std::vector<ProgramRecord> programList;
     std::vector<std::string> attemptedPrograms;
     std::vector<BufferRecord> bufferList;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> framebufferList;  // framebuffer, renderbuffer
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> framebufferList;    // framebuffer, renderbuffer
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> renderTextureList;  // framebuffer, texture
     int deletions = 0;
     std::vector<QuadGeometryRecord> quadGeometryList;
 };

@@ -13,3 +13,4 @@ extern const ShaderSource shaderImageGeneric;        // stretched panels with a 
 extern const ShaderSource shaderImageSelectionRect;  // the selection rectangle
 extern const ShaderSource shaderImageMoveLine;       // the command line
 extern const ShaderSource shaderBackdrop;            // the four backdrop layers in one pass
+extern const ShaderSource shaderBackdropTurned;      // the kept backdrop composite, turned
