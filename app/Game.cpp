@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "render/PngLoader.h"
+#include "render/SpriteBatch.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialUpdate.h"
@@ -119,6 +120,7 @@ void Game::drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
     if (Scene* active = SceneRegistry::shared().activeScene)
         active->draw();
+    SpriteBatch::shared().flush();
     glfwSwapBuffers(window);
 }
 

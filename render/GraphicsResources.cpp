@@ -4,6 +4,7 @@
 #include "render/Image.h"
 #include "render/PngLoader.h"
 #include "render/ShaderSource.h"
+#include "render/SpriteBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,9 @@ void GraphicsResources::getTexture(Image& image, const std::string& name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(png.paddedWidth),
                  static_cast<GLsizei>(png.paddedHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, png.pixels.data());
+    // Sprites queued so far may lie on a page that the atlas is about to replace.
+    SpriteBatch::shared().flush();
+    spriteAtlas.add(texture, png);
     TextureRecord record{
         name,       texture,   static_cast<std::int32_t>(png.width), static_cast<std::int32_t>(png.height),
         png.uScale, png.vScale};
@@ -158,6 +162,15 @@ void GraphicsResources::getShaderProgram(Image& image, const ShaderSource& sourc
 void GraphicsResources::createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
                                           const std::uint32_t* indices, int indexCount) {
     createLayoutBuffers(image, vertexFloats, vertexFloatCount, indices, indexCount, {2, 2});
+    if (image.vertexArray == 0)
+        return;
+    if (meshList.size() <= image.vertexArray)
+        meshList.resize(image.vertexArray + 1);
+    meshList[image.vertexArray] =
+        MeshRecord{static_cast<std::uint32_t>(meshFloatPool.size()), static_cast<std::uint32_t>(vertexFloatCount),
+                   static_cast<std::uint32_t>(meshIndexPool.size()), static_cast<std::uint32_t>(indexCount)};
+    meshFloatPool.insert(meshFloatPool.end(), vertexFloats, vertexFloats + vertexFloatCount);
+    meshIndexPool.insert(meshIndexPool.end(), indices, indices + indexCount);
 }
 
 void GraphicsResources::createLayoutBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
@@ -232,10 +245,12 @@ const GraphicsResources::ProgramUniforms& GraphicsResources::uniformsOf(std::uin
 }
 
 void GraphicsResources::deleteAll() {
+    SpriteBatch::shared().flush();
     for (const TextureRecord& record : textureList)
         if (record.texture != 0)
             glDeleteTextures(1, &record.texture);
     textureList.clear();
+    spriteAtlas.deleteAll();
     logLine("Textures deleted");
     for (const ProgramRecord& record : programList)
         if (record.program != 0)
@@ -263,6 +278,9 @@ void GraphicsResources::deleteAll() {
     renderTextureList.clear();
     deletions += 1;
     quadGeometryList.clear();
+    meshList.clear();
+    meshFloatPool.clear();
+    meshIndexPool.clear();
     attemptedPrograms.clear();
     logLine("Buffers deleted");
 }

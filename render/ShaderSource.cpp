@@ -37,6 +37,50 @@ void main() {
 }
 )";
 
+// The sprite program's work for sprites queued in the sprite batch: every vertex carries what
+// the sprite program takes as uniforms (the same sums in the same order, so a sprite covers
+// the same pixels either way), and the place of the sprite's picture in the atlas.
+const char* const batchVertex = R"(#version 330 core
+layout(location = 0) in vec2 posGL;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 placement;
+layout(location = 3) in vec4 scales;
+layout(location = 4) in vec2 atlasOffset;
+layout(location = 5) in vec4 drawColorIn;
+layout(location = 6) in float fColorIn;
+uniform float aspectRatio;
+out vec2 texCoordVSOutput;
+flat out vec4 drawColor;
+flat out float fColor;
+void main() {
+    float angle = placement.x;
+    vec2 translate = placement.yz;
+    float scaleVertex = placement.w;
+    vec2 scaleImage = scales.xy;
+    vec2 s = vec2(posGL.x * scaleImage.x, posGL.y * scaleImage.y);
+    vec2 r = vec2(s.x * cos(angle) - s.y * sin(angle), s.x * sin(angle) + s.y * cos(angle));
+    gl_Position = vec4((r.x + translate.x) / aspectRatio * scaleVertex, (r.y + translate.y) * scaleVertex, 0.0, 1.0);
+    texCoordVSOutput = texCoord * scales.zw + atlasOffset;
+    drawColor = drawColorIn;
+    fColor = fColorIn;
+}
+)";
+
+const char* const batchFragment = R"(#version 330 core
+in vec2 texCoordVSOutput;
+flat in vec4 drawColor;
+flat in float fColor;
+uniform sampler2D textureID;
+out vec4 outputColor;
+void main() {
+    vec4 c = texture(textureID, texCoordVSOutput) * drawColor;
+    if (fColor >= 0.0)
+        outputColor = vec4(fColor, fColor, fColor, c.a);
+    else
+        outputColor = vec4(c.rgb, clamp(c.a, 0.0, 1.0));
+}
+)";
+
 const char* const genericVertex = R"(#version 330 core
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 texCoord;
@@ -211,6 +255,7 @@ void main() {
 }
 
 const ShaderSource shaderImageRect = {"shaderImageRect", rectVertex, rectFragment};
+const ShaderSource shaderSpriteBatch = {"shaderSpriteBatch", batchVertex, batchFragment};
 const ShaderSource shaderImageGeneric = {"shaderImageGeneric", genericVertex, genericFragment};
 const ShaderSource shaderImageSelectionRect = {"shaderImageSelectionRect", selectionRectVertex, plainFragment};
 const ShaderSource shaderImageMoveLine = {"shaderImageMoveLine", moveLineVertex, plainFragment};

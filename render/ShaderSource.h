@@ -9,6 +9,7 @@ struct ShaderSource {
 
 // The programs every picture of the game is drawn with.
 extern const ShaderSource shaderImageRect;           // sprites, text, two panel kinds
+extern const ShaderSource shaderSpriteBatch;         // the sprite program's pictures, batched
 extern const ShaderSource shaderImageGeneric;        // stretched panels with a repeated band
 extern const ShaderSource shaderImageSelectionRect;  // the selection rectangle
 extern const ShaderSource shaderImageMoveLine;       // the command line

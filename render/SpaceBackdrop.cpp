@@ -4,6 +4,7 @@
 #include "render/Coordinates.h"
 #include "render/GraphicsResources.h"
 #include "render/ShaderSource.h"
+#include "render/SpriteBatch.h"
 
 #include <glad/gl.h>
 
@@ -184,6 +185,7 @@ void SpaceBackdrop::applyParallax(float parallaxWeight, float pointerX, float po
 }
 
 void SpaceBackdrop::draw(float alpha) {
+    SpriteBatch::shared().flush();
     if (!drawsInOnePass() || drawPath == DrawPath::FourLayers)
         drawLayers(alpha);
     else if (drawPath == DrawPath::OnePass)

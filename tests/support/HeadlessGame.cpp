@@ -6,6 +6,7 @@
 #include "app/SettingsApplier.h"
 #include "combat/CombatRound.h"
 #include "platform/Settings.h"
+#include "render/SpriteBatch.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialState.h"
 #include "tutorial/TutorialSteps.h"
@@ -60,6 +61,7 @@ void HeadlessGame::drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
     if (Scene* active = SceneRegistry::shared().activeScene)
         active->draw();
+    SpriteBatch::shared().flush();
 }
 
 // What a new process starts with: no game run, no round, no tutorial, the pointer at rest,
