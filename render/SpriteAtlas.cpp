@@ -37,12 +37,12 @@ std::vector<std::uint8_t> framedCopy(const PngImage& picture) {
     const unsigned pw = picture.paddedWidth, ph = picture.paddedHeight;
     std::vector<std::uint8_t> copy(static_cast<std::size_t>(w) * h * 4);
     for (unsigned j = 0; j < h; ++j) {
-        const unsigned row = (j + ph - border) % ph;
-        for (unsigned i = 0; i < w; ++i) {
-            const unsigned column = (i + pw - border) % pw;
-            const std::uint8_t* from = &picture.pixels[(static_cast<std::size_t>(row) * pw + column) * 4];
-            std::copy(from, from + 4, &copy[(static_cast<std::size_t>(j) * w + i) * 4]);
-        }
+        const std::uint8_t* row = &picture.pixels[static_cast<std::size_t>((j + ph - border) % ph) * pw * 4];
+        std::uint8_t* to = &copy[static_cast<std::size_t>(j) * w * 4];
+        std::copy(row + (pw - border) * 4, row + pw * 4, to);
+        std::copy(row, row + picture.width * 4, to + border * 4);
+        const unsigned after = picture.width % pw;
+        std::copy(row + after * 4, row + (after + border) * 4, to + (border + picture.width) * 4);
     }
     return copy;
 }

@@ -22,8 +22,9 @@ public:
         float scale[2] = {1, 1};
         float offset[2] = {0, 0};
     };
-    // Pictures with a side beyond this stay out: the backdrop layers, the title, screenshots.
-    static constexpr unsigned largestSide = 1024;
+    // Pictures with a side beyond this stay out: the backdrop layers, the title and the
+    // guide's screenshots (1024 pixels and more). The attack circle is the largest that goes in.
+    static constexpr unsigned largestSide = 800;
 
     SpriteAtlas() = default;
     SpriteAtlas(const SpriteAtlas&) = delete;
