@@ -8,11 +8,13 @@
 #include "app/InputHandlers.h"
 #include "app/SettingsApplier.h"
 #include "app/Window.h"
+#include "menus/SceneLoading.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/CloseSignals.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "render/PicturePrefetch.h"
 #include "render/PngLoader.h"
 #include "render/SpriteBatch.h"
 #include "starmap/GameRun.h"
@@ -31,7 +33,11 @@ Game::Game() {
     Settings& settings = Settings::shared();
     connectSettingsToGameRun();
     settings.fullscreen = settings.load();
+    // The pictures decode on worker threads while the window opens and the scenes are made.
+    PicturePrefetch& prefetch = PicturePrefetch::shared();
+    prefetch.start(SceneLoading::pictures(), PicturePrefetch::workersForThisMachine());
     if (window::initWindow() != 0) {
+        prefetch.stop();
         logLine("ERROR: Problem loading OpenGL");
         return;
     }
@@ -43,6 +49,7 @@ Game::Game() {
         for (const char* track : {"Velmora - Track 1.ogg", "Velmora - Track 2.ogg", "Velmora - Track 3.ogg"})
             audio.playlist.push_back(audio.loadMusicTrack(track));
     createScenes();
+    prefetch.stop();
     window::refreshViewportFromWindow();
     buildTutorials();
     runMainLoop();

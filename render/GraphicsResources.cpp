@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "render/Image.h"
+#include "render/PicturePrefetch.h"
 #include "render/PngLoader.h"
 #include "render/ShaderSource.h"
 #include "render/SpriteBatch.h"
@@ -53,7 +54,7 @@ void GraphicsResources::getTexture(Image& image, const std::string& name) {
         image.vScale = record.vScale;
         return;
     }
-    PngImage png = loadPng(name, true, maxTextureSide());
+    PngImage png = PicturePrefetch::shared().loadForTexture(name, maxTextureSide());
     if (png.pixels.empty())
         return;
     GLuint texture = 0;

@@ -51,8 +51,9 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
         return failed(PngFailure::Decode, error);
     return padToPowerOfTwo(rgba, width, height, flipRows);
 }
+}
 
-void logFailure(const std::string& name, const PngImage& image) {
+void logPngFailure(const std::string& name, const PngImage& image) {
     switch (image.failure) {
     case PngFailure::None: break;
     case PngFailure::Decode:
@@ -68,7 +69,6 @@ void logFailure(const std::string& name, const PngImage& image) {
         logLine("ERROR: LodePNG error filename = ", quoted(name), " error = out of memory");
         break;
     }
-}
 }
 
 PngImage padToPowerOfTwo(const std::vector<std::uint8_t>& rgba, unsigned width, unsigned height, bool flipRows) {
@@ -106,22 +106,30 @@ PngImage decodePng(const unsigned char* bytes, std::size_t size, bool flipRows, 
     }
 }
 
+PngFile readPngFile(const std::string& path) {
+    PngFile file;
+    file.error = lodepng::load_file(file.bytes, path);
+    return file;
+}
+
+PngImage readAndDecodePng(const std::string& path, bool flipRows, unsigned maxSide) {
+    try {
+        PngFile file = readPngFile(path);
+        return file.error ? failed(PngFailure::Decode, file.error)
+                          : decodePng(file.bytes.data(), file.bytes.size(), flipRows, maxSide);
+    } catch (const std::bad_alloc&) {
+        return failed(PngFailure::OutOfMemory);
+    } catch (const std::length_error&) {
+        return failed(PngFailure::OutOfMemory);
+    }
+}
+
 PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide) {
     if (name.empty()) {
         logLine("ERROR: Tried to load a texure with no filename");
         return PngImage();
     }
-    std::string path = dataPath(DataFolder::Images, name);
-    PngImage image;
-    try {
-        std::vector<unsigned char> file;
-        unsigned error = lodepng::load_file(file, path);
-        image = error ? failed(PngFailure::Decode, error) : decodePng(file.data(), file.size(), flipRows, maxSide);
-    } catch (const std::bad_alloc&) {
-        image = failed(PngFailure::OutOfMemory);
-    } catch (const std::length_error&) {
-        image = failed(PngFailure::OutOfMemory);
-    }
-    logFailure(name, image);
+    PngImage image = readAndDecodePng(dataPath(DataFolder::Images, name), flipRows, maxSide);
+    logPngFailure(name, image);
     return image;
 }

@@ -23,9 +23,24 @@ struct PngImage {
 // what a picture can cost before it is decoded: 16384 × 16384 RGBA is 1 GiB.
 const unsigned pngDefaultMaxSide = 16384;
 
-// Loads "Data/Images/" + name below the program folder: reads the file and decodes it with
-// decodePng. Failures are logged with the file's name and give empty pixels.
+// Loads "Data/Images/" + name below the program folder: reads the file (readPngFile) and
+// decodes it (decodePng). Failures are logged with the file's name and give empty pixels.
 PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide = pngDefaultMaxSide);
+
+// The bytes of the picture file at path, or LodePNG's error code for a file that cannot be
+// read. Logs nothing; safe on any thread.
+struct PngFile {
+    std::vector<unsigned char> bytes;
+    unsigned error = 0;
+};
+PngFile readPngFile(const std::string& path);
+
+// Reads the picture file at path (readPngFile) and decodes it (decodePng) as loadPng does,
+// without logging: the outcome, failure and all, for logPngFailure. Safe on any thread.
+PngImage readAndDecodePng(const std::string& path, bool flipRows, unsigned maxSide);
+
+// Writes the log line of a picture's failure; nothing for a picture that loaded.
+void logPngFailure(const std::string& name, const PngImage& image);
 
 // Decodes a PNG held in memory to padded RGBA (see padToPowerOfTwo). The size in the header
 // is checked before anything is decoded: a picture whose padded width or height exceeds

@@ -24,8 +24,6 @@ const Color gasColours[] = {
 };
 const int gasColourCount = sizeof(gasColours) / sizeof(gasColours[0]);
 
-const char* const layerPictures[SpaceBackdrop::layerCount] = {"Background Gas 1.png", "Background Gas 2.png",
-                                                              "Background Stars 1.png", "Background Stars 2.png"};
 // How far each layer follows the pointer: the second gas layer is the nearest.
 const float parallaxFactors[SpaceBackdrop::layerCount] = {0.75f, 1.0f, 0.25f, 0.5f};
 
@@ -35,6 +33,8 @@ float screenDiagonal() { return std::hypot(coords::referenceWidth, coords::refer
 Color randomGasColour() { return gasColours[RandomSource::shared().next() % gasColourCount]; }
 }
 
+const char* const SpaceBackdrop::layerPictures[layerCount] = {"Background Gas 1.png", "Background Gas 2.png",
+                                                              "Background Stars 1.png", "Background Stars 2.png"};
 const float SpaceBackdrop::easeTime = 0.5f;
 const float SpaceBackdrop::turnSpeed = pi / 180.0f;
 
@@ -194,14 +194,16 @@ void SpaceBackdrop::draw(float alpha) {
         drawKept(alpha);
 }
 
-// Still for a second frame: kept as it is and copied. Turned as a whole since the frame before
-// (drifting): composited once and drawn turned for as long as the composite holds.
+// Still for a third frame: kept as it is and copied (the two frames start-up draws are not
+// worth keeping). Turned as a whole since the frame before (drifting): composited once and
+// drawn turned for as long as the composite holds.
 void SpaceBackdrop::drawKept(float alpha) {
     BackdropState state = stateFor(alpha);
+    stillFrames = state == lastState ? stillFrames + 1 : 0;
     DriftingBackdropCache::CaptureArea area;
     if (cache.holds(state)) {
         cache.copyToScreen();
-    } else if (state == lastState && cache.beginCapture(state)) {
+    } else if (stillFrames >= 2 && cache.beginCapture(state)) {
         drawOnePass(alpha);
         cache.endCapture();
         cache.copyToScreen();

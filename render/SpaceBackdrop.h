@@ -17,6 +17,8 @@ public:
     enum class DrawPath { Kept, OnePass, FourLayers };
 
     static constexpr int layerCount = 4;
+    // The layers' pictures: gas 1, gas 2, stars 1, stars 2.
+    static const char* const layerPictures[layerCount];
     static const float easeTime;   // seconds to cross-fade between calm and drifting
     static const float turnSpeed;  // radians a second while drifting
 
@@ -78,4 +80,5 @@ private:
     BackdropCache cache;
     DriftingBackdropCache driftingCache;
     BackdropState lastState;  // of the frame before
+    int stillFrames = 0;      // frames in a row that showed lastState
 };

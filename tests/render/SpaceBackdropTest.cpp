@@ -236,7 +236,7 @@ TEST_F(SpaceBackdropOnePassTest, ShowsWhatTheFourBlendedLayersShow) {
     }
 }
 
-// A still backdrop is kept after its second identical frame and copied from then on: the copy
+// A still backdrop is kept after its third identical frame and copied from then on: the copy
 // shows what the one pass shows, and any change (a turn, another alpha) is drawn afresh.
 TEST_F(SpaceBackdropOnePassTest, AStillBackdropIsKeptAndAChangedOneDrawnAfresh) {
     RandomSource::shared().seed(9);
