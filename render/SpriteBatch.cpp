@@ -5,6 +5,7 @@
 
 #include <glad/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -26,15 +27,14 @@ bool SpriteBatch::ready() {
     if (generation == resources.generation())
         return program != 0;
     generation = resources.generation();
-    vertices.clear();
-    indices.clear();
+    queuedVertices = queuedIndices = 0;
     Image holder;
     resources.getShaderProgram(holder, shaderSpriteBatch);
     program = holder.program;
     if (program == 0)
         return false;
-    vertices.reserve(static_cast<std::size_t>(largestVertexCount) * floatsPerVertex);
-    indices.reserve(largestIndexCount);
+    vertices.resize(static_cast<std::size_t>(largestVertexCount) * floatsPerVertex);
+    indices.resize(largestIndexCount);
     glGenVertexArrays(1, &vertexArray);
     GLuint buffers[2] = {0, 0};
     glGenBuffers(2, buffers);
@@ -76,11 +76,10 @@ bool SpriteBatch::add(const Image& image, int indexCount, const Placement& p) {
         return false;
     const SpriteAtlas::Region* region = resources.atlas().regionOf(image.texture);
     const std::uint32_t page = region ? region->page : image.texture;
-    if (!indices.empty() && page != texture)
+    if (queuedIndices > 0 && page != texture)
         flush();
-    const int queuedVertices = static_cast<int>(vertices.size() / floatsPerVertex);
     if (bufferedVertices + queuedVertices + meshVertices > largestVertexCount ||
-        bufferedIndices + static_cast<int>(indices.size()) + indexCount > largestIndexCount) {
+        bufferedIndices + queuedIndices + indexCount > largestIndexCount) {
         flush();
         orphanBuffers();
     }
@@ -103,39 +102,40 @@ bool SpriteBatch::add(const Image& image, int indexCount, const Placement& p) {
                                  p.color.b,
                                  p.alpha * p.color.a,
                                  p.fColor};
-    const std::uint32_t base = static_cast<std::uint32_t>(bufferedVertices + vertices.size() / floatsPerVertex);
     const float* corner = resources.meshFloats() + mesh->firstFloat;
-    for (int v = 0; v < meshVertices; ++v, corner += 4) {
-        vertices.insert(vertices.end(), corner, corner + 4);
-        vertices.insert(vertices.end(), perVertex, perVertex + 15);
+    float* to = &vertices[static_cast<std::size_t>(queuedVertices) * floatsPerVertex];
+    for (int v = 0; v < meshVertices; ++v, corner += 4, to += floatsPerVertex) {
+        std::copy(corner, corner + 4, to);
+        std::copy(perVertex, perVertex + 15, to + 4);
     }
+    const std::uint32_t base = static_cast<std::uint32_t>(bufferedVertices + queuedVertices);
     const std::uint32_t* index = resources.meshIndices() + mesh->firstIndex;
+    std::uint16_t* toIndex = &indices[static_cast<std::size_t>(queuedIndices)];
     for (int i = 0; i < indexCount; ++i)
-        indices.push_back(static_cast<std::uint16_t>(base + index[i]));
+        toIndex[i] = static_cast<std::uint16_t>(base + index[i]);
+    queuedVertices += meshVertices;
+    queuedIndices += indexCount;
     if (mode == Mode::OneDrawEach)
         flush();
     return true;
 }
 
 void SpriteBatch::flush() {
-    if (indices.empty() || generation != GraphicsResources::shared().generation()) {
-        vertices.clear();
-        indices.clear();
+    if (queuedIndices == 0 || generation != GraphicsResources::shared().generation()) {
+        queuedVertices = queuedIndices = 0;
         return;
     }
-    const GLsizeiptr vertexCount = static_cast<GLsizeiptr>(vertices.size() / floatsPerVertex);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, bufferedVertices * vertexBytes, vertexCount * vertexBytes, vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, bufferedVertices * vertexBytes, queuedVertices * vertexBytes, vertices.data());
     glBindVertexArray(vertexArray);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, bufferedIndices * 2, static_cast<GLsizeiptr>(indices.size()) * 2,
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, bufferedIndices * 2, static_cast<GLsizeiptr>(queuedIndices) * 2,
                     indices.data());
     glUseProgram(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT,
+    glDrawElements(GL_TRIANGLES, queuedIndices, GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bufferedIndices * 2)));
-    bufferedVertices += static_cast<int>(vertexCount);
-    bufferedIndices += static_cast<int>(indices.size());
-    vertices.clear();
-    indices.clear();
+    bufferedVertices += queuedVertices;
+    bufferedIndices += queuedIndices;
+    queuedVertices = queuedIndices = 0;
 }

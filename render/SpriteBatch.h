@@ -44,10 +44,13 @@ private:
     bool ready();
     void orphanBuffers();
 
-    std::vector<float> vertices;         // queued since the last flush
-    std::vector<std::uint16_t> indices;  // queued since the last flush
-    std::uint32_t texture = 0;           // of the queued run
-    int bufferedVertices = 0;            // already in the vertex buffer since it was orphaned
+    // What is queued since the last flush: the vertices' floats and the indices, in storage
+    // made once for a full buffer.
+    std::vector<float> vertices;
+    std::vector<std::uint16_t> indices;
+    int queuedVertices = 0, queuedIndices = 0;
+    std::uint32_t texture = 0;  // of the queued run
+    int bufferedVertices = 0;   // already in the vertex buffer since it was orphaned
     int bufferedIndices = 0;
     unsigned int program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     int generation = -1;  // of the graphics store when the GL objects were made
