@@ -8,7 +8,6 @@
 
 namespace {
 const int pageWidth = 2048;
-const int firstPageHeight = 512;
 const int tallestPage = 4096;
 // Texel names above this are not looked up by index (GL hands out small names).
 const std::uint32_t largestIndexedTexture = 1u << 16;
@@ -61,14 +60,19 @@ void SpriteAtlas::add(std::uint32_t texture, const PngImage& picture) {
     glBindTexture(GL_TEXTURE_2D, pages[static_cast<std::size_t>(at.page)].texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
-    placed.push_back({texture, at.page, at.x + border, at.y + border, picture.paddedWidth, picture.paddedHeight});
     if (regions.size() <= texture)
         regions.resize(texture + 1);
-    updateRegions(at.page);
+    const Page& page = pages[static_cast<std::size_t>(at.page)];
+    const float across = static_cast<float>(page.width), down = static_cast<float>(page.height);
+    Region& region = regions[texture];
+    region.page = page.texture;
+    region.scale[0] = static_cast<float>(picture.paddedWidth) / across;
+    region.scale[1] = static_cast<float>(picture.paddedHeight) / down;
+    region.offset[0] = static_cast<float>(at.x + border) / across;
+    region.offset[1] = static_cast<float>(at.y + border) / down;
 }
 
-// The shelf that wastes least height, on the newest page first; else a new shelf, growing the
-// page if it must; else a new page.
+// On the newest page; else on a new one.
 SpriteAtlas::Placement SpriteAtlas::place(int width, int height) {
     Placement placement;
     const int side = largestTextureSide();
@@ -81,83 +85,59 @@ SpriteAtlas::Placement SpriteAtlas::place(int width, int height) {
     return placement;
 }
 
+// The lowest place on the skyline where the picture fits, leftmost of equals.
 bool SpriteAtlas::placeOnPage(int pageIndex, int width, int height, Placement& placement) {
     Page& page = pages[static_cast<std::size_t>(pageIndex)];
-    if (width > page.width || height > page.largestHeight)
-        return false;
-    Shelf* best = nullptr;
-    for (Shelf& shelf : page.shelves)
-        if (shelf.height >= height && shelf.usedWidth + width <= page.width && (!best || shelf.height < best->height))
-            best = &shelf;
-    // A shelf much taller than the picture would waste most of its space on it.
-    if (best && best->height > height * 2 && height < 64)
-        best = nullptr;
-    if (!best) {
-        const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
-        if (top + height > page.height && !grow(pageIndex, top + height))
-            return false;
-        page.shelves.push_back(Shelf{top, height, 0});
-        best = &page.shelves.back();
+    int bestX = -1, bestY = 0;
+    for (std::size_t i = 0; i < page.skyline.size(); ++i) {
+        const int x = page.skyline[i].x;
+        if (x + width > page.width)
+            break;
+        int y = 0;
+        for (std::size_t j = i; j < page.skyline.size() && page.skyline[j].x < x + width; ++j)
+            y = std::max(y, page.skyline[j].y);
+        if (bestX < 0 || y < bestY) {
+            bestX = x;
+            bestY = y;
+        }
     }
+    if (bestX < 0 || bestY + height > page.height)
+        return false;
+    raiseSkyline(page, bestX, width, bestY + height);
     placement.page = pageIndex;
-    placement.x = best->usedWidth;
-    placement.y = best->y;
-    best->usedWidth += width;
+    placement.x = bestX;
+    placement.y = bestY;
     return true;
 }
 
-// Doubles the page's height until it holds neededHeight: a new texture with the old texels
-// copied into it.
-bool SpriteAtlas::grow(int pageIndex, int neededHeight) {
-    Page& page = pages[static_cast<std::size_t>(pageIndex)];
-    if (neededHeight > page.largestHeight)
-        return false;
-    int height = page.height;
-    while (height < neededHeight)
-        height *= 2;
-    height = std::min(height, page.largestHeight);
-    std::uint32_t larger = 0;
-    makePageTexture(larger, page.width, height);
-    GLint readFramebuffer = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-    GLuint copier = 0;
-    glGenFramebuffers(1, &copier);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, copier);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
-    glBindTexture(GL_TEXTURE_2D, larger);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.width, page.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
-    glDeleteFramebuffers(1, &copier);
-    glDeleteTextures(1, &page.texture);
-    page.texture = larger;
-    page.height = height;
-    updateRegions(pageIndex);
-    return true;
+// The columns x to x + width are now taken up to row top: one segment in place of what they
+// covered, the segments cut at its edges kept in part.
+void SpriteAtlas::raiseSkyline(Page& page, int x, int width, int top) {
+    std::vector<Segment> raised;
+    for (const Segment& s : page.skyline) {
+        const int end = s.x + s.width;
+        if (end <= x || s.x >= x + width) {
+            raised.push_back(s);
+            continue;
+        }
+        if (s.x < x)
+            raised.push_back(Segment{s.x, x - s.x, s.y});
+        if (raised.empty() || raised.back().x + raised.back().width <= x)
+            raised.push_back(Segment{x, width, top});
+        if (end > x + width)
+            raised.push_back(Segment{x + width, end - x - width, s.y});
+    }
+    page.skyline = raised;
 }
 
 void SpriteAtlas::startPage() {
     const int side = largestTextureSide();
     Page page;
     page.width = std::min(pageWidth, side);
-    page.largestHeight = std::min(tallestPage, side);
-    page.height = std::min(firstPageHeight, page.largestHeight);
+    page.height = std::min(tallestPage, side);
+    page.skyline.push_back(Segment{0, page.width, 0});
     makePageTexture(page.texture, page.width, page.height);
     pages.push_back(page);
-}
-
-void SpriteAtlas::updateRegions(int pageIndex) {
-    const Page& page = pages[static_cast<std::size_t>(pageIndex)];
-    const float width = static_cast<float>(page.width), height = static_cast<float>(page.height);
-    for (const Placed& p : placed) {
-        if (p.page != pageIndex)
-            continue;
-        Region& region = regions[p.texture];
-        region.page = page.texture;
-        region.scale[0] = static_cast<float>(p.paddedWidth) / width;
-        region.scale[1] = static_cast<float>(p.paddedHeight) / height;
-        region.offset[0] = static_cast<float>(p.x) / width;
-        region.offset[1] = static_cast<float>(p.y) / height;
-    }
 }
 
 std::vector<std::uint32_t> SpriteAtlas::pageTextures() const {
@@ -171,6 +151,5 @@ void SpriteAtlas::deleteAll() {
     for (const Page& page : pages)
         glDeleteTextures(1, &page.texture);
     pages.clear();
-    placed.clear();
     regions.clear();
 }

@@ -11,8 +11,10 @@ struct PngImage;
 // and is padded to powers of two), so that filtering at a sprite's edge reads what it reads
 // from the picture's own texture.
 //
-// A page is pageWidth wide and grows in height, up to the context's limit, as pictures come;
-// then a new page starts. Needs the game's GL context.
+// A page is 2048 by 4096 texels, or the context's limit; when a picture no longer fits, a new
+// page starts. (The rows no picture has reached yet take no memory on a software renderer.) Pictures are placed on the
+// page's skyline (the lowest place the picture fits, leftmost first), which wastes little whatever the order they come
+// in. Needs the game's GL context.
 class SpriteAtlas {
 public:
     // Where a picture lies in the atlas: coordinates in its own padded texture, times scale
@@ -43,31 +45,25 @@ public:
     void deleteAll();
 
 private:
-    struct Shelf {
-        int y = 0, height = 0, usedWidth = 0;
+    // A stretch of the skyline: the columns from x on, width wide, are taken up to row y.
+    struct Segment {
+        int x = 0, width = 0, y = 0;
     };
     struct Page {
         std::uint32_t texture = 0;
-        int width = 0, height = 0, largestHeight = 0;
-        std::vector<Shelf> shelves;
+        int width = 0, height = 0;
+        std::vector<Segment> skyline;
     };
     // A place of its own in a texel rectangle of a page.
     struct Placement {
         int page = -1, x = 0, y = 0;
     };
-    struct Placed {
-        std::uint32_t texture;
-        int page, x, y;  // the picture's first texel in the page
-        unsigned paddedWidth, paddedHeight;
-    };
 
     Placement place(int width, int height);
     bool placeOnPage(int page, int width, int height, Placement& placement);
-    bool grow(int page, int neededHeight);
+    static void raiseSkyline(Page& page, int x, int width, int top);
     void startPage();
-    void updateRegions(int page);
 
     std::vector<Page> pages;
-    std::vector<Placed> placed;
     std::vector<Region> regions;  // by the picture's own texture name
 };

@@ -123,15 +123,17 @@ TEST_F(SpriteBatchTest, PicturesOfOtherProgramsKeepTheirPlaceInTheDrawOrder) {
     EXPECT_EQ(batched, own);
 }
 
-TEST_F(SpriteBatchTest, APageGrownForMorePicturesKeepsThoseItHeld) {
-    const int count = 30;  // 200-pixel pictures: more than the page's first height holds
+TEST_F(SpriteBatchTest, PicturesBeyondAFullPageGoOnANewOne) {
+    const int count = 16;  // 800 pixels a side, the largest the atlas takes: 13 fill a page
     std::vector<ImageRect> sprites;
     for (int i = 0; i < count; ++i) {
         const std::string name = "Picture " + std::to_string(i) + ".png";
-        writePicture(name, 200, 200, static_cast<unsigned>(i));
-        sprites.emplace_back(name, 0, 0, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
+        data.writePng(name, 800, 800, 0x102030ffu + 0x0c0a0600u * static_cast<unsigned>(i));
+        sprites.emplace_back(name, 300, 300, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
     }
-    ASSERT_EQ(GraphicsResources::shared().atlas().pageTextures().size(), 1u);
+    const SpriteAtlas& atlas = GraphicsResources::shared().atlas();
+    ASSERT_EQ(atlas.pageTextures().size(), 2u);
+    EXPECT_NE(atlas.regionOf(sprites.front().texture)->page, atlas.regionOf(sprites.back().texture)->page);
     auto [batched, own] = drawnBothWays([&] {
         sprites.front().draw(-0.6f, 0.1f, 0.2f, 1.0f);
         sprites.back().draw(0.6f, -0.1f, -0.2f, 1.0f);
