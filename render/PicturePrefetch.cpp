@@ -4,6 +4,8 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <system_error>
 
 PicturePrefetch& PicturePrefetch::shared() {
@@ -16,20 +18,43 @@ unsigned PicturePrefetch::workersForThisMachine() {
     return std::clamp(cores > 1 ? cores - 1 : 0u, 0u, 4u);
 }
 
+namespace {
+// The picture's pixel count from its header (width and height at bytes 16 to 23, big-endian),
+// 0 when the file is too short to say: what decoding it costs, roughly.
+std::uint64_t pixelsOf(const std::string& path) {
+    unsigned char header[24] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(header), sizeof(header)))
+        return 0;
+    auto word = [&](int at) {
+        return (std::uint64_t(header[at]) << 24) | (std::uint64_t(header[at + 1]) << 16) |
+               (std::uint64_t(header[at + 2]) << 8) | std::uint64_t(header[at + 3]);
+    };
+    return word(16) * word(20);
+}
+}
+
 void PicturePrefetch::start(const std::vector<std::string>& first, unsigned workers) {
     stop();
     if (workers == 0)
         return;
-    std::vector<DataFile> files = dataFiles(DataFolder::Images);
-    std::sort(files.begin(), files.end(), [](const DataFile& a, const DataFile& b) { return a.size > b.size; });
+    struct Candidate {
+        std::string name;
+        std::uint64_t pixels;
+    };
+    std::vector<Candidate> pictures;
+    for (const DataFile& file : dataFiles(DataFolder::Images))
+        if (file.name.size() > 4 && file.name.compare(file.name.size() - 4, 4, ".png") == 0)
+            pictures.push_back({file.name, pixelsOf(dataPath(DataFolder::Images, file.name))});
+    std::sort(pictures.begin(), pictures.end(),
+              [](const Candidate& a, const Candidate& b) { return a.pixels > b.pixels; });
     std::vector<std::string> names;
     for (const std::string& name : first)
-        if (std::any_of(files.begin(), files.end(), [&](const DataFile& f) { return f.name == name; }))
+        if (std::any_of(pictures.begin(), pictures.end(), [&](const Candidate& c) { return c.name == name; }))
             names.push_back(name);
-    for (const DataFile& file : files)
-        if (file.name.size() > 4 && file.name.compare(file.name.size() - 4, 4, ".png") == 0 &&
-            std::find(names.begin(), names.end(), file.name) == names.end())
-            names.push_back(file.name);
+    for (const Candidate& picture : pictures)
+        if (std::find(names.begin(), names.end(), picture.name) == names.end())
+            names.push_back(picture.name);
     std::lock_guard<std::mutex> lock(mutex);
     stopping = false;
     next = 0;

@@ -195,8 +195,9 @@ void SpaceBackdrop::draw(float alpha) {
 }
 
 // Still for a third frame: kept as it is and copied (the two frames start-up draws are not
-// worth keeping). Turned as a whole since the frame before (drifting): composited once and
-// drawn turned for as long as the composite holds.
+// worth keeping). Drifting, turned as a whole since the frame before: composited once and
+// drawn turned for as long as the composite holds. (Easing in or out lasts half a second:
+// not worth a composite.)
 void SpaceBackdrop::drawKept(float alpha) {
     BackdropState state = stateFor(alpha);
     stillFrames = state == lastState ? stillFrames + 1 : 0;
@@ -209,7 +210,8 @@ void SpaceBackdrop::drawKept(float alpha) {
         cache.copyToScreen();
     } else if (driftingCache.holds(state)) {
         driftingCache.drawTurned(state);
-    } else if (DriftingBackdropCache::turnedAsAWhole(lastState, state) && driftingCache.beginCapture(state, area)) {
+    } else if (motionState == Drifting && DriftingBackdropCache::turnedAsAWhole(lastState, state) &&
+               driftingCache.beginCapture(state, area)) {
         drawOnePassOnto(alpha, PassShape::TurnedScreen, area.halfExtent, area.shapeScale);
         driftingCache.endCapture();
         driftingCache.drawTurned(state);

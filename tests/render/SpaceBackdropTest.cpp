@@ -423,6 +423,7 @@ TEST_F(SpaceBackdropPictureTest, TheOnePassShowsTheFirstOnePassPictureWithinOneS
 TEST_F(SpaceBackdropPictureTest, ADriftingBackdropIsOneTurnedCopyWithinItsBound) {
     RandomSource::shared().seed(5);
     SpaceBackdrop backdrop;
+    backdrop.motionState = SpaceBackdrop::Drifting;
     const float angles[4] = {0.4f, 2.0f, 3.3f, 5.1f};
     for (float turn : {0.002f, 0.03f, 0.4f}) {
         placeLayers(backdrop, angles, 0.002f, -0.001f);
@@ -443,6 +444,7 @@ TEST_F(SpaceBackdropPictureTest, ADriftingBackdropIsOneTurnedCopyWithinItsBound)
 TEST_F(SpaceBackdropPictureTest, TheCompositeIsMadeAgainBeforeALayerIsAQuarterPixelOff) {
     RandomSource::shared().seed(6);
     SpaceBackdrop backdrop;
+    backdrop.motionState = SpaceBackdrop::Drifting;
     const float angles[4] = {1.0f, 1.5f, 2.0f, 2.5f};
     placeLayers(backdrop, angles, 0.0f, 0.0f);
     backdrop.layers[1].offsetX = 0.02f;  // 10.8 pixels of the 1080 rows
