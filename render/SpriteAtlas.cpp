@@ -8,6 +8,7 @@
 
 namespace {
 const int pageWidth = 2048;
+const int firstPageHeight = 512;
 const int tallestPage = 4096;
 // Texel names above this are not looked up by index (GL hands out small names).
 const std::uint32_t largestIndexedTexture = 1u << 16;
@@ -60,16 +61,10 @@ void SpriteAtlas::add(std::uint32_t texture, const PngImage& picture) {
     glBindTexture(GL_TEXTURE_2D, pages[static_cast<std::size_t>(at.page)].texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
+    placed.push_back({texture, at.page, at.x + border, at.y + border, picture.paddedWidth, picture.paddedHeight});
     if (regions.size() <= texture)
         regions.resize(texture + 1);
-    const Page& page = pages[static_cast<std::size_t>(at.page)];
-    const float across = static_cast<float>(page.width), down = static_cast<float>(page.height);
-    Region& region = regions[texture];
-    region.page = page.texture;
-    region.scale[0] = static_cast<float>(picture.paddedWidth) / across;
-    region.scale[1] = static_cast<float>(picture.paddedHeight) / down;
-    region.offset[0] = static_cast<float>(at.x + border) / across;
-    region.offset[1] = static_cast<float>(at.y + border) / down;
+    updateRegions(at.page);
 }
 
 // On the newest page; else on a new one.
@@ -101,7 +96,9 @@ bool SpriteAtlas::placeOnPage(int pageIndex, int width, int height, Placement& p
             bestY = y;
         }
     }
-    if (bestX < 0 || bestY + height > page.height)
+    if (bestX < 0 || bestY + height > page.largestHeight)
+        return false;
+    if (bestY + height > page.height && !grow(pageIndex, bestY + height))
         return false;
     raiseSkyline(page, bestX, width, bestY + height);
     placement.page = pageIndex;
@@ -130,14 +127,55 @@ void SpriteAtlas::raiseSkyline(Page& page, int x, int width, int top) {
     page.skyline = raised;
 }
 
+bool SpriteAtlas::grow(int pageIndex, int neededHeight) {
+    Page& page = pages[static_cast<std::size_t>(pageIndex)];
+    int height = page.height;
+    while (height < neededHeight)
+        height *= 2;
+    height = std::min(height, page.largestHeight);
+    std::uint32_t larger = 0;
+    makePageTexture(larger, page.width, height);
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    GLuint copier = 0;
+    glGenFramebuffers(1, &copier);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copier);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
+    glBindTexture(GL_TEXTURE_2D, larger);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.width, page.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+    glDeleteFramebuffers(1, &copier);
+    glDeleteTextures(1, &page.texture);
+    page.texture = larger;
+    page.height = height;
+    updateRegions(pageIndex);
+    return true;
+}
+
 void SpriteAtlas::startPage() {
     const int side = largestTextureSide();
     Page page;
     page.width = std::min(pageWidth, side);
-    page.height = std::min(tallestPage, side);
+    page.largestHeight = std::min(tallestPage, side);
+    page.height = std::min(firstPageHeight, page.largestHeight);
     page.skyline.push_back(Segment{0, page.width, 0});
     makePageTexture(page.texture, page.width, page.height);
     pages.push_back(page);
+}
+
+void SpriteAtlas::updateRegions(int pageIndex) {
+    const Page& page = pages[static_cast<std::size_t>(pageIndex)];
+    const float across = static_cast<float>(page.width), down = static_cast<float>(page.height);
+    for (const Placed& p : placed) {
+        if (p.page != pageIndex)
+            continue;
+        Region& region = regions[p.texture];
+        region.page = page.texture;
+        region.scale[0] = static_cast<float>(p.paddedWidth) / across;
+        region.scale[1] = static_cast<float>(p.paddedHeight) / down;
+        region.offset[0] = static_cast<float>(p.x) / across;
+        region.offset[1] = static_cast<float>(p.y) / down;
+    }
 }
 
 std::vector<std::uint32_t> SpriteAtlas::pageTextures() const {
@@ -151,5 +189,6 @@ void SpriteAtlas::deleteAll() {
     for (const Page& page : pages)
         glDeleteTextures(1, &page.texture);
     pages.clear();
+    placed.clear();
     regions.clear();
 }

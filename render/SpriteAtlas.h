@@ -11,8 +11,10 @@ struct PngImage;
 // and is padded to powers of two), so that filtering at a sprite's edge reads what it reads
 // from the picture's own texture.
 //
-// A page is 2048 by 4096 texels, or the context's limit; when a picture no longer fits, a new
-// page starts. (The rows no picture has reached yet take no memory on a software renderer.) Pictures are placed on the
+// A page is 2048 texels wide and 512 high at first; it doubles its height, up to 4096 or the
+// context's limit, when a picture does not fit (a new texture with the old texels copied in:
+// a page made at its full height at once would cost its whole size before the first frame);
+// then a new page starts. Pictures are placed on the
 // page's skyline (the lowest place the picture fits, leftmost first), which wastes little whatever the order they come
 // in. Needs the game's GL context.
 class SpriteAtlas {
@@ -51,7 +53,7 @@ private:
     };
     struct Page {
         std::uint32_t texture = 0;
-        int width = 0, height = 0;
+        int width = 0, height = 0, largestHeight = 0;
         std::vector<Segment> skyline;
     };
     // A place of its own in a texel rectangle of a page.
@@ -59,11 +61,20 @@ private:
         int page = -1, x = 0, y = 0;
     };
 
+    struct Placed {
+        std::uint32_t texture;
+        int page, x, y;  // the picture's first texel in the page
+        unsigned paddedWidth, paddedHeight;
+    };
+
     Placement place(int width, int height);
     bool placeOnPage(int page, int width, int height, Placement& placement);
     static void raiseSkyline(Page& page, int x, int width, int top);
+    bool grow(int page, int neededHeight);
     void startPage();
+    void updateRegions(int page);
 
     std::vector<Page> pages;
+    std::vector<Placed> placed;
     std::vector<Region> regions;  // by the picture's own texture name
 };
