@@ -1,6 +1,5 @@
 #include "app/AppState.h"
 
-AppState& AppState::shared() {
-    static AppState instance;
-    return instance;
-}
+#include "platform/ProcessWide.h"
+
+AppState& AppState::shared() { return processWide<AppState>(); }

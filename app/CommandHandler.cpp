@@ -4,6 +4,7 @@
 #include "app/Window.h"
 #include "combat/SceneCombat.h"
 #include "menus/SceneFeedback.h"
+#include "platform/ProcessWide.h"
 #include "platform/Settings.h"
 #include "platform/WebPage.h"
 #include "starmap/GameResults.h"
@@ -17,10 +18,7 @@
 
 #include <iterator>
 
-ReturnScenes& ReturnScenes::shared() {
-    static ReturnScenes instance;
-    return instance;
-}
+ReturnScenes& ReturnScenes::shared() { return processWide<ReturnScenes>(); }
 
 namespace {
 // requestScene(scene, 0) for a scene that exists; a missing one changes nothing.
@@ -40,9 +38,7 @@ void openReturning(SceneId id, Scene*& returnSlot) {
     goTo(id);
 }
 
-SceneNavigation* navigationScene() {
-    return dynamic_cast<SceneNavigation*>(SceneRegistry::shared().get(SceneId::Navigation));
-}
+SceneNavigation* navigationScene() { return SceneRegistry::shared().get<SceneNavigation>(SceneId::Navigation); }
 
 // Play on a point's card: the round is fought in the combat scene.
 void enterCombat() {
@@ -92,7 +88,7 @@ void startNewGame() {
         run.refreshTopHud();
     }
     navigation->resetForNewGame();
-    if (auto* combat = dynamic_cast<SceneCombat*>(SceneRegistry::shared().get(SceneId::Combat))) {
+    if (auto* combat = SceneRegistry::shared().get<SceneCombat>(SceneId::Combat)) {
         combat->chooser.poolRebuildPending = true;
         combat->chooser.pairsRebuildPending = !run.currentMap || run.currentMap->sizeClass() != MapSizeClass::Tiny;
     }
@@ -103,7 +99,7 @@ void startNewGame() {
 // A level from the difficulty list: the choice is saved at once.
 void chooseDifficulty(int index) {
     GameRun::shared().selectDifficulty(index);
-    if (auto* newGame = static_cast<SceneNewGame*>(SceneRegistry::shared().get(SceneId::NewGame)))
+    if (auto* newGame = SceneRegistry::shared().get<SceneNewGame>(SceneId::NewGame))
         newGame->refreshNewGameLabels();
     Settings::shared().save();
     goTo(SceneId::NewGame);

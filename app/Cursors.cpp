@@ -1,18 +1,17 @@
 #include "app/Cursors.h"
 
 #include "app/AppState.h"
+#include "platform/ProcessWide.h"
+#include "render/Coordinates.h"
 #include "render/PngLoader.h"
 
 #include <GLFW/glfw3.h>
 #include <cmath>
 
-Cursors& Cursors::shared() {
-    static Cursors instance;
-    return instance;
-}
+Cursors& Cursors::shared() { return processWide<Cursors>(); }
 
 int Cursors::bestIndex(const std::vector<int>& imageHeights, int viewportHeight) {
-    float target = static_cast<float>(viewportHeight) / 1080.0f;
+    float target = static_cast<float>(viewportHeight) / coords::referenceHeight;
     int best = -1;
     float bestDistance = 0.0f;
     for (std::size_t i = 0; i < imageHeights.size(); ++i) {

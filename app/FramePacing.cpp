@@ -3,7 +3,12 @@
 #include <algorithm>
 
 namespace framePacing {
-int frameBudget(int refreshRate) { return 1000000 / std::max(lowestRate, refreshRate); }
+int frameBudget(int refreshRate) {
+    // Some window systems (Xvfb among them) report 0 Hz; capping such a screen at the lowest
+    // rate would hold the game to 20 frames a second.
+    const int rate = refreshRate == 0 ? unknownRate : std::max(lowestRate, refreshRate);
+    return 1000000 / rate;
+}
 
 int stepMicros(int elapsedMicros) { return std::min(elapsedMicros, longestStepMicros); }
 

@@ -1,9 +1,8 @@
 #include "app/FrameStats.h"
 
-FrameStats& FrameStats::shared() {
-    static FrameStats instance;
-    return instance;
-}
+#include "platform/ProcessWide.h"
+
+FrameStats& FrameStats::shared() { return processWide<FrameStats>(); }
 
 std::string formatTwoDecimals(float value) {
     int whole = static_cast<int>(value);

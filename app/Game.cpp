@@ -2,12 +2,15 @@
 
 #include "app/AppState.h"
 #include "app/Cursors.h"
+#include "app/FrameClock.h"
 #include "app/FramePacing.h"
-#include "app/FrameStats.h"
+#include "app/FrameStep.h"
 #include "app/GameScenes.h"
 #include "app/InputHandlers.h"
 #include "app/SettingsApplier.h"
 #include "app/Window.h"
+#include "app/WindowSizeLimit.h"
+#include "app/WindowVisibility.h"
 #include "menus/SceneLoading.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -15,17 +18,14 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "render/PicturePrefetch.h"
-#include "render/PngLoader.h"
-#include "render/SpriteBatch.h"
+#include "render/PictureShrinking.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialSteps.h"
-#include "tutorial/TutorialUpdate.h"
 #include "ui/Scene.h"
 #include "ui/SceneRegistry.h"
 #include "ui/SystemCursor.h"
 
 #include <GLFW/glfw3.h>
-#include <glad/gl.h>
 
 Game::Game() {
     AppState& app = AppState::shared();
@@ -56,14 +56,21 @@ Game::Game() {
     shutdown();
 }
 
+// The scenes go first (main menu first), then the cursors; then everything else the process
+// holds, in the reset's order, so that nothing is left for static destruction at exit.
 Game::~Game() {
     SceneRegistry::shared().clear();
     Cursors::shared().release();
     iconPixels.clear();
+    resetProcessState();
 }
 
+// The icon goes to the window system as one property, which the X server refuses beyond its
+// request size (a side over 1024 pixels) and not as an error the game can mend: it is made
+// small enough first, and no desktop shows an icon larger than this anyway.
 void Game::setWindowIcon() {
-    PngImage icon = loadPng("Ship Group 1.png", false);
+    const unsigned largestIconSide = 256;
+    PngImage icon = shrinkToFit(loadPng("Ship Group 1.png", false), largestIconSide);
     if (icon.paddedWidth == 0 || icon.paddedHeight == 0 || icon.pixels.empty())
         return;
     iconPixels = icon.pixels;
@@ -74,66 +81,44 @@ void Game::setWindowIcon() {
 // The scenes of the game, with the pointer hidden until the cursors are made.
 void Game::createScenes() {
     window::setCursorVisible(false);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gameScenes::create(&Game::drawFrame);
-    SceneRegistry& scenes = SceneRegistry::shared();
     Cursors::shared().build();
     window::setCursorVisible(true);
-    requestScene(scenes.get(SceneId::MainMenu), 0);
+    gameScenes::start();
     double x = 0.0, y = 0.0;
     glfwGetCursorPos(AppState::shared().window, &x, &y);
     input::onCursorPos(AppState::shared().window, x, y);
 }
 
+// With the frame limit on, each frame waits for one refresh period of the monitor, asleep;
+// with it off, frames follow each other as fast as the buffer swap lets them.
 void Game::runMainLoop() {
-    AppState& app = AppState::shared();
-    FrameStats& stats = FrameStats::shared();
-    SceneRegistry& scenes = SceneRegistry::shared();
     const Settings& settings = Settings::shared();
-    const int frameBudget = framePacing::frameBudget(app.refreshRate);
-    int elapsed = 0;
-    std::int64_t last = clockMicros();
+    const int frameBudget = framePacing::frameBudget(AppState::shared().refreshRate);
+    // A window off the screen is not drawn, and its event poll waits instead (while the
+    // game's clock goes on); a framebuffer beyond what the game draws is not drawn either.
+    bool onScreen = true;
+    FrameStep frame({[&onScreen] { window::pollEvents(onScreen); }, window::swapBuffers,
+                     [] { return !WindowSizeLimit::shared().exceeded(); }});
+    FrameClock clock;
     while (!window::closeRequested() && !closeSignals::received()) {
-        if (!settings.frameLimit || elapsed >= frameBudget) {
-            int stepMicros = framePacing::stepMicros(elapsed);
-            float dt = static_cast<float>(stepMicros) / 1000000.0f;
-            if (scenes.activeScene && scenes.activeScene->update(dt))
-                scenes.handOver();
-            glfwPollEvents();
-            Audio::shared().updateMusic();
-            tutorialUpkeep(dt);
-            std::string line = stats.beforeDraw(stepMicros, settings.verticalSync, settings.frameLimit);
-            if (!line.empty())
-                logLine(line);
-            drawFrame();
-            stats.afterDraw(stepMicros);
-            elapsed = 0;
-        }
-        std::int64_t now = clockMicros();
-        std::int32_t delta = framePacing::clockDelta(now, last);
-        if (delta > 0) {
-            last = now;
-            elapsed += delta;
-        }
+        if (settings.frameLimit)
+            clock.waitFor(frameBudget);
+        onScreen = WindowVisibility::shared().onScreen(AppState::shared().window, clockMicros());
+        frame.run(clock.takeStep(), onScreen);
+        clock.read();
     }
 }
 
 void Game::drawFrame() {
-    GLFWwindow* window = AppState::shared().window;
-    if (!window)
+    if (!AppState::shared().window || WindowSizeLimit::shared().exceeded())
         return;
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (Scene* active = SceneRegistry::shared().activeScene)
-        active->draw();
-    SpriteBatch::shared().flush();
-    glfwSwapBuffers(window);
+    FrameStep::drawActiveScene();
+    window::swapBuffers();
 }
 
 void Game::shutdown() {
     logLine("Main game loop stopped");
-    glDisable(GL_BLEND);
     gameScenes::releaseGraphics();
     Audio& audio = Audio::shared();
     if (audio.ready()) {

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/CommandHandler.h"
+#include "app/EscapeKey.h"
 #include "app/Window.h"
 #include "combat/SceneCombat.h"
 #include "platform/Log.h"
@@ -45,10 +46,16 @@ void onGlfwError(int, const char* description) {
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { window::refreshViewport(width, height); }
 
-// The unit keys act on the combat scene whatever scene is current. While a tutorial runs, a
-// key counts only when the step on screen asks for it (or for free play).
+// Escape goes back or opens the in-game menu. The unit keys act on the combat scene whatever
+// scene is current; while a tutorial runs, a key counts only when the step on screen asks
+// for it (or for free play).
 void onKey(GLFWwindow*, int key, int, int action, int) {
-    auto* combat = static_cast<SceneCombat*>(SceneRegistry::shared().get(SceneId::Combat));
+    if (key == GLFW_KEY_ESCAPE) {
+        if (action == GLFW_PRESS)
+            escapeKey::press();
+        return;
+    }
+    auto* combat = SceneRegistry::shared().get<SceneCombat>(SceneId::Combat);
     if (action != GLFW_PRESS || !combat)
         return;
     const int keyValue = key == GLFW_KEY_1   ? 1

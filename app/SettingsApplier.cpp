@@ -14,7 +14,7 @@
 void applySettings() {
     Settings& settings = Settings::shared();
     Audio& audio = Audio::shared();
-    auto* settingsScene = static_cast<SceneSettings*>(SceneRegistry::shared().get(SceneId::Settings));
+    auto* settingsScene = SceneRegistry::shared().get<SceneSettings>(SceneId::Settings);
     SettingsValues used;  // the defaults when the file was not read whole
     if (settings.settingsLoaded) {
         used = settings.read;
@@ -36,10 +36,10 @@ void applySettings() {
     window::setSwapInterval(used.verticalSync ? 1 : 0);
     settings.frameLimit = used.frameLimit;
     SceneRegistry& scenes = SceneRegistry::shared();
-    if (auto* newGame = static_cast<SceneNewGame*>(scenes.get(SceneId::NewGame)))
+    if (auto* newGame = scenes.get<SceneNewGame>(SceneId::NewGame))
         newGame->refreshNewGameLabels();
     // After the map, which may have put the saved level aside for "Beginner 1".
-    if (auto* difficultySelect = static_cast<SceneDifficultySelect*>(scenes.get(SceneId::DifficultySelect)))
+    if (auto* difficultySelect = scenes.get<SceneDifficultySelect>(SceneId::DifficultySelect))
         difficultySelect->markLevel(run.difficultyIndex);
 }
 

@@ -1,5 +1,7 @@
 #include "app/Viewport.h"
 
+#include "render/Coordinates.h"
+
 namespace {
 const float aspect = 1.7777778f;
 }
@@ -24,8 +26,14 @@ Viewport Viewport::fit(int framebufferWidth, int framebufferHeight, const Viewpo
     return fitted;
 }
 
-float Viewport::referenceX(double windowX) const { return static_cast<float>((windowX - x) / width * 1920.0 - 960.0); }
+namespace {
+const double referenceWidth = coords::referenceWidth, referenceHeight = coords::referenceHeight;
+}
+
+float Viewport::referenceX(double windowX) const {
+    return static_cast<float>((windowX - x) / width * referenceWidth - referenceWidth / 2);
+}
 
 float Viewport::referenceY(double windowY) const {
-    return static_cast<float>(-((windowY - y) / height * 1080.0 - 540.0));
+    return static_cast<float>(-((windowY - y) / height * referenceHeight - referenceHeight / 2));
 }

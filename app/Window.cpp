@@ -2,10 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/Cursors.h"
+#include "app/FramePacing.h"
 #include "app/FrameStats.h"
 #include "app/InputHandlers.h"
+#include "app/WindowSizeLimit.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/WindowSystemFaults.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>
@@ -35,6 +38,9 @@ void logGpuInfo(const GLFWvidmode* mode) {
             "  refresh rate = " + std::to_string(mode->refreshRate) + "Hz");
     logLine("");
 }
+
+// Errors the window system reports about requests are logged and counted as its other errors.
+void onWindowSystemError(const char* description) { input::onGlfwError(0, description); }
 
 int fail(const char* line, bool terminate) {
     logLine(line);
@@ -86,6 +92,7 @@ int initWindow() {
     glfwGetWindowSize(app.window, &width, &height);
     app.viewport = Viewport::fit(width, height, app.viewport);
     logLine("GLFW window created correctly");
+    windowSystemFaults::watch(app.window, onWindowSystemError);
     glfwMakeContextCurrent(app.window);
     input::registerHandlers(app.window);
     if (gladLoadGL(glfwGetProcAddress) == 0) {
@@ -93,6 +100,7 @@ int initWindow() {
         return fail("ERROR: glad NOT loaded correctly", true);
     }
     logLine("glad loaded correctly");
+    WindowSizeLimit::shared().apply(app.window, windowedWidth, windowedHeight);
     glfwSwapInterval(1);
     logGpuInfo(mode);
     return 0;
@@ -129,6 +137,8 @@ void toggleDisplayMode() {
 
 void refreshViewport(int framebufferWidth, int framebufferHeight) {
     AppState& app = AppState::shared();
+    if (WindowSizeLimit::shared().refuse(app.window, framebufferWidth, framebufferHeight))
+        return;
     app.viewport = Viewport::fit(framebufferWidth, framebufferHeight, app.viewport);
     glViewport(app.viewport.x, app.viewport.y, app.viewport.width, app.viewport.height);
     Cursors::shared().choose();
@@ -138,6 +148,14 @@ void refreshViewportFromWindow() {
     int width = 0, height = 0;
     glfwGetFramebufferSize(AppState::shared().window, &width, &height);
     refreshViewport(width, height);
+}
+
+void pollEvents(bool windowOnScreen) {
+    if (windowOnScreen)
+        glfwPollEvents();
+    else
+        glfwWaitEventsTimeout(framePacing::longestStepMicros / 1000000.0);
+    windowSystemFaults::rewatch();
 }
 
 void setCursorVisible(bool visible) {
@@ -150,6 +168,11 @@ void setSwapInterval(int interval) {
         glfwSwapInterval(interval);
 }
 
+void swapBuffers() {
+    if (GLFWwindow* w = AppState::shared().window)
+        glfwSwapBuffers(w);
+}
+
 void requestClose() {
     if (GLFWwindow* w = AppState::shared().window)
         glfwSetWindowShouldClose(w, GLFW_TRUE);
@@ -157,7 +180,7 @@ void requestClose() {
 
 bool closeRequested() {
     GLFWwindow* w = AppState::shared().window;
-    return !w || glfwWindowShouldClose(w);
+    return !w || glfwWindowShouldClose(w) || windowSystemFaults::windowLost();
 }
 
 void destroy() {

@@ -89,12 +89,12 @@ int main() {
             GameRun& run = GameRun::shared();
             run.currentMap = StarMapRegistry::shared().map(8);
             run.currentMap->placeRewards();
-            auto& navigation = *static_cast<SceneNavigation*>(scenes.get(SceneId::Navigation));
+            auto& navigation = *scenes.get<SceneNavigation>(SceneId::Navigation);
             navigation.resetForNewGame();
             settle(navigation);
             screens.push_back(measure(context, plain, "star map" + at, navigation, false, 30));
 
-            auto& combat = *static_cast<SceneCombat*>(scenes.get(SceneId::Combat));
+            auto& combat = *scenes.get<SceneCombat>(SceneId::Combat);
             busiestRound::prepare(combat);
             screens.push_back(measure(context, plain, "busiest round" + at, combat, true, 600));
         }

@@ -6,6 +6,7 @@
 #include "combat/Ship.h"
 #include "combat/Turret.h"
 #include "platform/RandomSource.h"
+#include "render/Coordinates.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialState.h"
 
@@ -15,7 +16,7 @@
 #include <vector>
 
 namespace {
-const float pi = 3.1415927f;
+using coords::pi;
 const float degree = pi / 180.0f;
 const float warningSeconds = 1.5f;        // the symbol blinks this long before each activation
 const float tutorialLeadSeconds = 0.75f;  // the tutorial hears of a timed activation this early
@@ -26,7 +27,6 @@ const int soundsPerClockValue = 2;
 const float missSeparation = 0.043633234f;  // 2.5 degrees between the shots of one activation
 const float zoneMissTurn = 0.34906587f;     // 20 degrees about the screen centre
 const float pickSpread = 0.55f;
-const int tutorialWarningBase = 9;  // trigger code = turret index + 9
 const float group1PictureY = 0.02962963f, group2PictureY = -0.025925925f;
 
 // The fixed aim of the tutorial's pattern shots, in degrees beside the line to ship i: one
@@ -121,7 +121,7 @@ void signalTimedActivationAhead(const Ability& ability, const Turret& turret, fl
     bool first = turret.previousCheckClock < 0.0f;
     float before = first ? 0.0f : timeSinceWarning(ability, turret, turret.previousCheckClock) + tutorialLeadSeconds;
     if (first || before <= 0.0f || periodsDone(ability, t) > periodsDone(ability, before))
-        signalTrigger(turret.index + tutorialWarningBase);
+        signalTrigger(stepTrigger::abilityWarning(turret.index));
 }
 
 void fireOn(Ability& ability, Turret& turret, float now) {

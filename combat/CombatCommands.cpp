@@ -64,7 +64,7 @@ bool CombatCommands::tutorialAcceptsPress(Vec2 pointer, bool left, Vec2& start) 
         (stepTask::isSelection(task) && left) || (task == stepTask::lineMove && !left) || task == stepTask::clickMove;
     if (!accepted)
         return false;
-    start = step->pointA * 540.0f;
+    start = step->pointA * coords::pixelsPerUnit;
     holdDragHint();
     return true;
 }
@@ -139,7 +139,7 @@ void CombatCommands::tutorialRelease(Vec2 pointer) {
     const int task = step->task;
     const Vec2 a = step->pointA, b = step->pointB;
     if (dragStep && selectionRectShown)
-        followCursor(b.x * 540.0f, b.y * 540.0f);
+        followCursor(b.x * coords::pixelsPerUnit, b.y * coords::pixelsPerUnit);
     else if (dragStep && moveLineShown)
         moveLine.setEnd(b.x, b.y);
     if (selectionRectShown && stepTask::isSelection(task)) {

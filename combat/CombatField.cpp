@@ -1,16 +1,18 @@
 #include "combat/CombatField.h"
 
+#include "render/Coordinates.h"
+
 #include <algorithm>
 
 CombatField CombatField::make(float hudHeightPx, float stationWidthPx) {
     CombatField field;
-    field.fieldCentreY = -hudHeightPx / 1080.0f;
+    field.fieldCentreY = -hudHeightPx / coords::referenceHeight;
     field.stationCentre = {0.0f, field.fieldCentreY};
-    field.stationRadius = stationWidthPx / 1080.0f;
+    field.stationRadius = stationWidthPx / coords::referenceHeight;
     field.minX = -(halfWidth - margin);
     field.maxX = halfWidth - margin;
     field.minY = margin - 1.0f;
-    field.maxY = 1.0f - margin - hudHeightPx / 1080.0f * 2.0f;
+    field.maxY = 1.0f - margin - hudHeightPx / coords::referenceHeight * 2.0f;
     return field;
 }
 

@@ -1,14 +1,12 @@
 #include "combat/CombatPictures.h"
 
+#include "platform/ProcessWide.h"
 #include "render/Coordinates.h"
 
 namespace {
 const Color white{1, 1, 1, 1};
 
-std::unique_ptr<CombatPictures>& instance() {
-    static std::unique_ptr<CombatPictures> pictures;
-    return pictures;
-}
+std::unique_ptr<CombatPictures>& instance() { return processWide<std::unique_ptr<CombatPictures>>(); }
 
 ImageRect picture(const char* name, AnchorMode anchor, float width = 0, float height = 0, Color color = white) {
     return ImageRect(name, width, height, anchor, 0, 0, color, 0);
@@ -54,5 +52,5 @@ CombatPictures::CombatPictures()
                      picture("Turret Base Destroyed 3.png", AnchorMode::Center, 99.166664f, 99.166664f)},
       orb(orbType("Energy Orb Red.png", 1.0f, 7.0f)),
       orbWithTail(orbType("Energy Orb Red with Tail.png", 1.67f, 0.0f)) {
-    healthBarLeftOffset = -static_cast<float>(healthBarGrey.width) / 1080.0f;
+    healthBarLeftOffset = -static_cast<float>(healthBarGrey.width) / coords::referenceHeight;
 }

@@ -2,13 +2,11 @@
 
 #include "combat/Ship.h"
 #include "combat/Turret.h"
+#include "platform/ProcessWide.h"
 #include "starmap/DifficultyLevel.h"
 #include "starmap/GameRun.h"
 
-CombatRound& CombatRound::shared() {
-    static CombatRound instance;
-    return instance;
-}
+CombatRound& CombatRound::shared() { return processWide<CombatRound>(); }
 
 float CombatRound::abilityClock() const { return roundTimer * GameRun::shared().level().abilityClockRate; }
 

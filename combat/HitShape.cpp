@@ -1,5 +1,7 @@
 #include "combat/HitShape.h"
 
+#include "render/Coordinates.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +30,8 @@ HitShape HitShape::shipHull() {
     const float pixels[6][2] = {{64, 19}, {22, 2}, {0, 20}, {0, 44}, {22, 62}, {64, 45}};
     std::vector<Vec2> points;
     for (const auto& p : pixels)
-        points.push_back({(p[0] - 32) / 1080.0f * 2 * 0.9f, -(p[1] - 32) / 1080.0f * 2 * 0.9f});
+        points.push_back(
+            {(p[0] - 32) / coords::referenceHeight * 2 * 0.9f, -(p[1] - 32) / coords::referenceHeight * 2 * 0.9f});
     return HitShape(points);
 }
 

@@ -4,6 +4,7 @@
 #include "combat/CombatRound.h"
 #include "combat/Ship.h"
 #include "platform/RandomSource.h"
+#include "render/Coordinates.h"
 #include "starmap/DifficultyLevel.h"
 #include "starmap/GameRun.h"
 
@@ -11,7 +12,7 @@
 #include <cmath>
 
 namespace {
-const float pi = 3.1415927f;
+using coords::pi;
 const Color white{1, 1, 1, 1};
 const float wobbleReach = 0.06666667f * 0.33f;  // up to 0.022 GL units to either side
 const float aheadMargin = 0.13333334f;
@@ -24,8 +25,8 @@ float timeScale() { return GameRun::shared().level().projectileTimeScale; }
 
 Projectile::Projectile(const ProjectileType& type)
     : spin(type.spin), baseSpeed(type.speed), speed(type.speed),
-      sprite(type.image, type.fullRadius * 1080.0f * type.aspect, type.fullRadius * 1080.0f, AnchorMode::Center, 0, 0,
-             white, 0),
+      sprite(type.image, type.fullRadius * coords::referenceHeight * type.aspect,
+             type.fullRadius * coords::referenceHeight, AnchorMode::Center, 0, 0, white, 0),
       homingRate(type.homingRate), homing(type.homingRate > 0.0f), damage(type.damage),
       damageByDifficulty(type.damageByDifficulty), flicker(type.flicker), zone(type.zone), aimWobble(type.aimWobble),
       stuns(type.stuns), explodesOnHit(type.explodesOnHit), reducesHp(type.reducesHp), hitsAnyShip(type.hitsAnyShip),

@@ -16,20 +16,19 @@
 #include <cmath>
 
 namespace {
-const float pi = 3.1415927f;
+using coords::pi;
 const Color white{1, 1, 1, 1};
 const Color attackCircleColour{1.0f, 0.33f, 0.33f, 0.5f};
 const float shipStartX = -0.9203704f;
 const float shipSpacing = 0.23333333f;
 const float labelRadiusPx = 46.0f;
-const float activationPictureAbove = 0.02962963f, activationPictureBelow = 0.025925925f;
 }
 
 SceneCombat::SceneCombat()
     : SceneWithTopHud("Combat", GameRun::topHudLabels()),
       stationImage("Space Station.png", 0, 0, AnchorMode::Center, 0, 0, white, 0),
-      attackCircleImage("Attack Circle.png", CombatField::attackRadius * 1080.0f, attackCircleClearRadius,
-                        attackCircleColour) {
+      attackCircleImage("Attack Circle.png", CombatField::attackRadius * coords::referenceHeight,
+                        attackCircleClearRadius, attackCircleColour) {
     HudPanel* strip = topHud();
     float hudHeightPx = strip && strip->background ? strip->background->height : 0.0f;
     CombatRound& round = CombatRound::shared();
@@ -78,7 +77,8 @@ void SceneCombat::setUpRound() {
         for (int i = 0; i < 4; ++i) {
             float a = (i * 0.25f + 0.125f) * pi * (group == 1 ? 1.0f : -1.0f);
             Vec2 at = field.stationCentre + fromAngle(a) * Turret::rimDistance;
-            Vec2 label{labelRadiusPx * std::cos(a), labelRadiusPx * std::sin(a) + field.fieldCentreY * 540.0f};
+            Vec2 label{labelRadiusPx * std::cos(a),
+                       labelRadiusPx * std::sin(a) + field.fieldCentreY * coords::pixelsPerUnit};
             round.turrets.push_back(
                 std::make_unique<Turret>(at, label, "Turret Group " + std::to_string(group) + ".png", group, a, 4 - i));
         }
@@ -137,7 +137,7 @@ void SceneCombat::runningFrame(float dt) {
     if (round.combatState == CombatState::Running && !current() && victoryReached())
         endRound();
     if (before < tutorialTimerMark && tutorialTimerMark <= round.roundTimer)
-        signalTrigger(5);
+        signalTrigger(stepTrigger::roundTimerMark);
 }
 
 void SceneCombat::updateShips(float dt) {
@@ -237,14 +237,24 @@ int SceneCombat::onMouse(float x, float y, MouseAction action) {
     TutorialState& tutorial = TutorialState::shared();
     if (tutorial.stepShown() && tutorial.currentStep()->messagePanel) {
         HudPanel& panel = *tutorial.currentStep()->messagePanel;
-        id = panel.onMouse(x - panel.x * 540.0f, y - panel.y * 540.0f, action);
+        id = panel.onScreenMouse(x, y, action);
         if (id > 0)
             return id;
     }
-    if (transitionState != None)
+    if (transitionState != None || (action == MouseAction::Press && pointerOnHud(x, y)))
         return 0;
     commands.onMouse(x, y, action);
     return 0;
+}
+
+bool SceneCombat::pointerOnHud(float x, float y) const {
+    if (SceneWithTopHud::pointerOnHud(x, y))
+        return true;
+    const TutorialState& tutorial = TutorialState::shared();
+    if (!tutorial.stepShown() || !tutorial.currentStep()->messagePanel)
+        return false;
+    const HudPanel& panel = *tutorial.currentStep()->messagePanel;
+    return panel.coversScreenPoint(x, y);
 }
 
 void SceneCombat::updateBackdrop(float dt, bool) { Scene::updateBackdrop(dt, true); }
@@ -256,11 +266,12 @@ WarpMode SceneCombat::warpMode() const {
     if (!step)
         return WarpMode::Normal;
     switch (step->sound) {
-    case 1: return WarpMode::WarpIn;
-    case 2: return WarpMode::Normal;
-    case 3: return WarpMode::WarpOut;
-    default: return WarpMode::Hidden;
+    case TransitionStep::WarpIn: return WarpMode::WarpIn;
+    case TransitionStep::Quiet: return WarpMode::Normal;
+    case TransitionStep::WarpOut: return WarpMode::WarpOut;
+    case TransitionStep::Silent: return WarpMode::Hidden;
     }
+    return WarpMode::Hidden;
 }
 
 void SceneCombat::drawProjectiles(bool zones, float alpha) {

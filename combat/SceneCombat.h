@@ -26,6 +26,8 @@ public:
     bool update(float dt) override;
     void draw() override;
     int onMouse(float x, float y, MouseAction action) override;
+    // The top strip and a tutorial message on screen.
+    bool pointerOnHud(float x, float y) const override;
     void updateBackdrop(float dt, bool drifting) override;
     void onTransitionedOut() override;
 

@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace {
-const float pi = 3.1415927f;
+using coords::pi;
 const Color white{1, 1, 1, 1};
 const Color red{1, 0, 0, 1};
 const float shipExplosionPx = 108.0f;
@@ -103,7 +103,7 @@ void Ship::takeDamage(float amount, bool stun, bool reduceHp) {
         damageTakenFactor += 0.5f;
     }
     if (before > lowHpMark && hp <= lowHpMark)
-        signalTrigger(1);
+        signalTrigger(stepTrigger::shipHurt);
 }
 
 void Ship::update(float dt) {
@@ -158,7 +158,7 @@ void Ship::moveStep(float dt) {
     distanceToCentre = distance(position, field.stationCentre);
     if (previousDistanceToCentre != 0.0f && distanceToCentre > CombatField::attackRadius &&
         previousDistanceToCentre <= CombatField::attackRadius)
-        signalTrigger(4);
+        signalTrigger(stepTrigger::shipLeftCircle);
 }
 
 // Away from the mean of the crowd around the ship (the other living ships within 72 pixels

@@ -5,6 +5,7 @@
 #include "combat/CombatPictures.h"
 #include "combat/CombatRound.h"
 #include "platform/RandomSource.h"
+#include "render/Coordinates.h"
 #include "starmap/DifficultyLevel.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialState.h"
@@ -13,7 +14,7 @@
 #include <cmath>
 
 namespace {
-const float pi = 3.1415927f;
+using coords::pi;
 const float turretExplosionPx = 84.0f;
 const float shieldForward = 0.011111111f;
 const Color labelColour{0.2f, 0.2f, 0.2f, 1.0f};
@@ -194,9 +195,9 @@ ShotResult Turret::takeDamage(float amount) {
         changeHp(-amount);
     }
     if (result == ShotResult::Absorbed && index == 2)
-        signalTrigger(group == 1 ? 15 : 16);
+        signalTrigger(stepTrigger::shieldAbsorbed(group));
     if (result == ShotResult::Hit && before > 0.0f && hp <= 0.0f)
-        signalTrigger(15 + group * 4 + index);
+        signalTrigger(stepTrigger::turretDestroyed(group, index));
     return result;
 }
 
@@ -226,6 +227,6 @@ void Turret::draw(float alpha) {
 
 void Turret::drawTurretHealthBar(float alpha) {
     float s = std::sin(angle);
-    float yOffset = s > 0.0f ? s * s * 12.0f / 1080.0f * 2.0f : 0.0f;
+    float yOffset = s > 0.0f ? s * s * 12.0f / coords::referenceHeight * 2.0f : 0.0f;
     drawHealthBar(alpha, RedFill, 1.0f, yOffset);
 }

@@ -15,8 +15,7 @@ const MenuButtonRow buttons[] = {
 }
 
 SceneInGameMenu::SceneInGameMenu() : Scene("In Game Menu") {
-    auto background = std::make_unique<ImageHudGeneric>("Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64,
-                                                        391, 0, 313, false);
+    auto background = std::make_unique<ImageHudGeneric>(HudFrameFit{64, 391, 0, 313});
     HudPanel* panel =
         addPanel(makeMenuPanel(std::move(background), "Symbol Menu Menu.png", "In Game Menu", buttons, 5));
     centrePanel(*panel);

@@ -4,13 +4,8 @@
 #include "render/ImageTextStatic.h"
 #include "render/SpaceBackdrop.h"
 
-namespace {
-const char* const panelPicture = "Image Hud Loading.png";
-}
-
 SceneLoading::SceneLoading() : SceneWithTitleLogoAndVersion("Loading") {
-    auto background =
-        std::make_unique<ImageHudLoading>(panelPicture, 28, 72, 28, 31, 66, 30, 400, 125, 108, 107, false);
+    auto background = std::make_unique<ImageHudLoading>(HudFrameFit{400, 125, 108, 107});
     auto text = std::make_unique<ImageTextStatic>(47, "Loading", 124.0f, -42.0f, Color{1, 1, 1, 1});
     HudPanel* panel = addPanel(std::make_unique<HudPanel>(std::move(background), std::move(text), HitShape()));
     centrePanel(*panel);
@@ -21,7 +16,7 @@ SceneLoading::SceneLoading() : SceneWithTitleLogoAndVersion("Loading") {
 std::vector<std::string> SceneLoading::pictures() {
     std::vector<std::string> names(SpaceBackdrop::layerPictures,
                                    SpaceBackdrop::layerPictures + SpaceBackdrop::layerCount);
-    for (const char* name : {titlePicture, versionPicture, logoPicture, panelPicture})
+    for (const char* name : {titlePicture, versionPicture, logoPicture, ImageHudLoading::picture})
         names.push_back(name);
     return names;
 }

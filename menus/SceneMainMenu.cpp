@@ -14,8 +14,7 @@ const MenuButtonRow buttons[] = {
 }
 
 SceneMainMenu::SceneMainMenu() : SceneWithTitleLogoAndVersion("Main Menu") {
-    auto background = std::make_unique<ImageHudGeneric>("Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64,
-                                                        313, 0, 313, false);
+    auto background = std::make_unique<ImageHudGeneric>(HudFrameFit{64, 313, 0, 313});
     HudPanel* panel = addPanel(makeMenuPanel(std::move(background), "Symbol Menu Menu.png", "Main Menu", buttons, 4));
     centrePanel(*panel);
     logLoaded();

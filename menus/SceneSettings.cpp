@@ -9,8 +9,8 @@
 #include "ui/HudSlider.h"
 
 SceneSettings::SceneSettings() : Scene("Settings") {
-    auto background = std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82,
-                                                          64, 469, -2, 313, false);
+    auto background =
+        std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Blue.png", HudFrameFit{64, 469, -2, 313});
     auto panel =
         std::make_unique<HudPanel>(std::move(background), "Symbol Button LArge Settings.png", "Settings", HitShape());
     Settings& settings = Settings::shared();
@@ -32,7 +32,7 @@ SceneSettings::SceneSettings() : Scene("Settings") {
         panel->add(std::make_unique<HudButtonLargeLong>("Windowed", cmdToggleDisplayMode,
                                                         "Symbol Button Large Windowed.png", 55.0f, -459.0f),
                    0);
-    windowedButton->setMode(0);
+    windowedButton->setMode(HudComponent::Hidden);
     panel->addComponent(std::make_unique<HudButtonLargeShort>("Back", cmdSettingsBack, "Symbol Button Large Back.png",
                                                               55.0f, -537.0f, 2),
                         0);
@@ -43,7 +43,7 @@ SceneSettings::SceneSettings() : Scene("Settings") {
 // The one button place always offers the mode the window is not in.
 bool SceneSettings::update(float dt) {
     bool fullscreen = Settings::shared().fullscreen;
-    fullscreenButton->setMode(fullscreen ? 0 : 1);
-    windowedButton->setMode(fullscreen ? 1 : 0);
+    fullscreenButton->setMode(fullscreen ? HudComponent::Hidden : HudComponent::Normal);
+    windowedButton->setMode(fullscreen ? HudComponent::Normal : HudComponent::Hidden);
     return Scene::update(dt);
 }

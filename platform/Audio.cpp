@@ -1,7 +1,9 @@
 #include "platform/Audio.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProcessWide.h"
 #include "platform/RandomSource.h"
 
 #include <SDL.h>
@@ -15,10 +17,7 @@ const int mixChunkSize = 1024;
 const int mixingChannelCount = 32;
 }
 
-Audio& Audio::shared() {
-    static Audio instance;
-    return instance;
-}
+Audio& Audio::shared() { return processWide<Audio>(); }
 
 void Audio::init() {
     // The game handles SIGINT and SIGTERM itself (a clean shutdown), so SDL must not.
@@ -48,11 +47,19 @@ MusicTrack Audio::loadMusicTrack(const std::string& name) {
         return track;
     track.name = name;
     try {
-        track.music = Mix_LoadMUS(dataPath(DataFolder::Music, name).c_str());
-        if (!track.music)
-            logLine("ERROR: SDL mixer couldn't load music filename = ", quoted(name), Mix_GetError());
-        else
+        auto file = std::make_shared<std::string>();
+        const char* failure = readDataFile(DataFolder::Music, name, *file);
+        if (!failure) {
+            SDL_RWops* stream = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+            track.music = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
+            failure = track.music ? nullptr : Mix_GetError();
+        }
+        if (failure) {
+            logLine("ERROR: SDL mixer couldn't load music filename = ", quoted(name), failure);
+        } else {
+            track.file = std::move(file);
             logLine("Music loaded correctly name = ", quoted(name));
+        }
     } catch (...) {
         logLine("ERROR: Exception thrown, SDL mixer couldn't load music filename = ", quoted(name));
     }
@@ -85,6 +92,17 @@ void Audio::updateMusic() {
         track.errorLogged = true;
     }
     currentTrack = next;
+}
+
+const char* Audio::readDataFile(DataFolder folder, const std::string& name, std::string& bytes) {
+    switch (fileSystem::readFile(dataPath(folder, name), dataFileCap(folder), bytes)) {
+    case fileSystem::ReadStatus::Read: return nullptr;
+    case fileSystem::ReadStatus::Missing: return "file not found";
+    case fileSystem::ReadStatus::NotRegularFile: return "not a regular file";
+    case fileSystem::ReadStatus::TooLarge: return "file too large";
+    case fileSystem::ReadStatus::Failed: break;
+    }
+    return "file could not be read";
 }
 
 float Audio::clampVolume(float volume) {

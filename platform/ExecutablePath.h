@@ -12,8 +12,9 @@ struct ExecutablePathResult {
 };
 
 // queryInto(buffer, size) returns the number of bytes written (0 on failure) and sets
-// errorCode to the system's error code. The real query reads /proc/self/exe.
+// errorCode to the system's error code (122 when the buffer was too small).
 using ExecutablePathQuery = std::function<std::size_t(char* buffer, std::size_t size, int& errorCode)>;
 
 ExecutablePathResult readExecutablePath(const ExecutablePathQuery& queryInto);
-std::size_t queryProcSelfExe(char* buffer, std::size_t size, int& errorCode);
+// The running system's own query for the executable's path.
+std::size_t queryExecutablePath(char* buffer, std::size_t size, int& errorCode);

@@ -1,49 +1,87 @@
 #include "platform/Log.h"
 
 #include "platform/BuildConfig.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SystemReport.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sys/stat.h>
-
 namespace {
 bool logEnabled = false;
-const std::string logRelativeName = std::string("Logs") + pathSeparator + "Log Newest.log";
+std::string logRelativeName;   // below the user folder, resolved on every write
+std::string lockedLogsFolder;  // where this process took the locks of its log slots
 const int oldLogsKept = 10;
 
 std::string oldLog(const std::string& base, int index) { return base + " Old " + std::to_string(index) + ".log"; }
+
+// The log a copy of the game writes. The first copy on a user folder holds the lock of
+// "Log Newest.log" and alone rotates the old logs; a copy started while it runs writes
+// "Log Second.log" instead, which the next such copy empties and reuses. A copy that finds
+// both taken writes no log.
+enum class LogSlot { Newest, Second, None };
+
+struct SlotName {
+    const char* log;
+    const char* lock;
+};
+const SlotName slotNames[] = {{"Log Newest.log", "Log Newest.lock"}, {"Log Second.log", "Log Second.lock"}};
+
+// A lock that cannot be taken at all (a folder that cannot be written) tells nothing of other
+// copies; the slot is used as if free.
+bool slotFree(const std::string& logsFolder, LogSlot slot) {
+    std::string lock = logsFolder + pathSeparator + slotNames[static_cast<int>(slot)].lock;
+    return fileSystem::lockFile(lock) != fileSystem::LockStatus::HeldElsewhere;
+}
+
+LogSlot claimSlot(const std::string& logsFolder) {
+    lockedLogsFolder = logsFolder;
+    if (slotFree(logsFolder, LogSlot::Newest))
+        return LogSlot::Newest;
+    if (slotFree(logsFolder, LogSlot::Second))
+        return LogSlot::Second;
+    return LogSlot::None;
+}
+
+void releaseSlots() {
+    for (const SlotName& name : slotNames)
+        fileSystem::unlockFile(lockedLogsFolder + pathSeparator + name.lock);
+    lockedLogsFolder.clear();
+}
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 void rotateLogs(const std::string& base) {
     std::string newestLog = base + " Newest.log";
-    if (!std::ifstream(newestLog).is_open())
+    if (fileSystem::isMissing(newestLog))
         return;
-    std::remove(oldLog(base, oldLogsKept).c_str());
+    fileSystem::removeFile(oldLog(base, oldLogsKept));
     for (int i = oldLogsKept - 1; i >= 1; --i)
-        std::rename(oldLog(base, i).c_str(), oldLog(base, i + 1).c_str());
-    std::rename(newestLog.c_str(), oldLog(base, 1).c_str());
+        fileSystem::renameOver(oldLog(base, i), oldLog(base, i + 1));
+    fileSystem::renameOver(newestLog, oldLog(base, 1));
 }
 
 void openLog() {
     std::string logsFolder = userPath("Logs");
-    mkdir(logsFolder.c_str(), 0755);
-    std::string base = logsFolder + pathSeparator + "Log";
-    rotateLogs(base);
+    fileSystem::makeFolder(logsFolder);
+    LogSlot slot = claimSlot(logsFolder);
+    if (slot == LogSlot::Newest)
+        rotateLogs(logsFolder + pathSeparator + "Log");
     std::string folderMessage = findProgramFolder();
-    std::ofstream header(base + " Newest.log", std::ios::trunc);
-    if (header.is_open()) {
-        header << "Velmora Log File  Version " << buildConfig::version << "\n";
-        header.close();
+    if (slot == LogSlot::None)
+        return;
+    const char* logName = slotNames[static_cast<int>(slot)].log;
+    logRelativeName = std::string("Logs") + pathSeparator + logName;
+    std::string header = std::string("Velmora Log File  Version ") + buildConfig::version + "\n";
+    if (fileSystem::writeFile(userPath(logRelativeName), header, fileSystem::WriteMode::Truncate)) {
         logEnabled = true;
         logLine("");
         logLine(operatingSystemLine());
         logLine(processorLine());
         logLine(memoryLine());
         logLine("");
+        if (slot == LogSlot::Second)
+            logLine("Another copy of the game is running on this user folder: this copy logs to ", quoted(logName),
+                    " and leaves that copy's logs alone.");
     }
     logLine(folderMessage);
 }
@@ -52,11 +90,7 @@ void logLine(const std::string& text) {
     if (!logEnabled)
         return;
     try {
-        std::ofstream file(userPath(logRelativeName), std::ios::app);
-        if (!file.is_open())
-            return;
-        file << text << "\n";
-        file.flush();
+        fileSystem::writeFile(userPath(logRelativeName), text + "\n", fileSystem::WriteMode::Append);
     } catch (...) {
         // Logging never fails its caller.
     }
@@ -68,4 +102,7 @@ void logLine(const std::string& a, const std::string& b, const std::string& c, c
     logLine(a + b + c + d);
 }
 
-void closeLogForTesting() { logEnabled = false; }
+void closeLogForTesting() {
+    logEnabled = false;
+    releaseSlots();
+}

@@ -6,10 +6,13 @@
 // the game crashes. Errors are marked only by their text, which starts with "ERROR: ".
 
 // Rotates the old logs (up to ten are kept), writes the header and the system report and
-// the program-folder line. Called once, before anything else.
+// the program-folder line. Called once, before anything else. A copy of the game started
+// while another runs on the same user folder leaves that one's logs alone: it writes
+// "Log Second.log" instead (the first lines say so), without rotating anything.
 void openLog();
 
-// Appends one line. Dropped while the log is not open. Never throws.
+// Appends one line. Dropped while the log is not open, or when its path names anything but
+// a regular file. Never throws.
 void logLine(const std::string& text);
 void logLine(const std::string& a, const std::string& b);
 void logLine(const std::string& a, const std::string& b, const std::string& c);
@@ -22,5 +25,5 @@ std::string quoted(const std::string& text);
 // "Log Old 10.log". base is the folder followed by "Log". Failures are ignored.
 void rotateLogs(const std::string& base);
 
-// Stops logging until the next openLog (tests).
+// Stops logging until the next openLog and lets go of the log's lock (tests).
 void closeLogForTesting();

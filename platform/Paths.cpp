@@ -1,14 +1,10 @@
 #include "platform/Paths.h"
 
 #include "platform/ExecutablePath.h"
+#include "platform/FileSystem.h"
+#include "platform/ProcessWide.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-
-const char* const pathSeparator = "/";
 
 namespace {
 struct Folders {
@@ -18,34 +14,21 @@ struct Folders {
     std::string userFolder;
 };
 
-Folders& folders() {
-    static Folders instance;
-    return instance;
-}
+Folders& folders() { return processWide<Folders>(); }
 
-std::string environmentText(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
+// Kept apart from the folders found, which tests forget more often than they move this.
+struct DocumentsFolderForTesting {
+    std::string folder;
+};
 
-std::string readWholeFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-}
-
-std::string folderOfPath(const std::string& path) {
-    std::size_t last = path.rfind('/');
-    return last == std::string::npos ? "" : path.substr(0, last + 1);
+std::string& documentsFolderForTesting() { return processWide<DocumentsFolderForTesting>().folder; }
 }
 
 std::string findProgramFolder() {
     Folders& f = folders();
     if (f.programKnown)
         return "";
-    ExecutablePathResult result = readExecutablePath(queryProcSelfExe);
+    ExecutablePathResult result = readExecutablePath(queryExecutablePath);
     f.programFolder = folderOfPath(result.path);
     f.programKnown = true;
     return result.message;
@@ -78,39 +61,25 @@ std::string documentsFolderFromUserDirs(const std::string& userDirsText, const s
     return "";
 }
 
-std::string documentsFolder() {
-    std::string home = environmentText("HOME");
-    std::string config = environmentText("XDG_CONFIG_HOME");
-    if (config.empty() && !home.empty())
-        config = home + "/.config";
-    if (!config.empty()) {
-        std::string fromUserDirs = documentsFolderFromUserDirs(readWholeFile(config + "/user-dirs.dirs"), home);
-        if (!fromUserDirs.empty())
-            return fromUserDirs;
-    }
-    return home.empty() ? "" : home + "/Documents";
-}
-
 namespace {
-// Whether the documents folder is there or could be made; a file of that name is no folder.
-bool documentsFolderUsable(const std::string& documents) {
-    if (documents.empty())
-        return false;
-    if (mkdir(documents.c_str(), 0755) == 0)
-        return true;
-    struct stat info;
-    return errno == EEXIST && stat(documents.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+// The game's folder in the documents folder, when it is there as a folder or could be made
+// now; empty text when not (no documents folder known, one that cannot be written, a file
+// in the place of either).
+std::string gameFolderIn(const std::string& documents) {
+    if (documents.empty() || !fileSystem::makeFolder(documents))
+        return "";
+    std::string folder = documents + pathSeparator + "Velmora";
+    return fileSystem::makeFolder(folder) ? folder : "";
 }
 }
 
 std::string userPath(const std::string& name) {
     Folders& f = folders();
     if (!f.userKnown) {
-        std::string documents = documentsFolder();
-        if (documentsFolderUsable(documents)) {
-            f.userFolder = documents + "/Velmora";
-            mkdir(f.userFolder.c_str(), 0755);
-            f.userFolder += pathSeparator;
+        const std::string& chosen = documentsFolderForTesting();
+        std::string gameFolder = gameFolderIn(chosen.empty() ? documentsFolder() : chosen);
+        if (!gameFolder.empty()) {
+            f.userFolder = gameFolder + pathSeparator;
         } else {
             findProgramFolder();
             f.userFolder = f.programFolder;
@@ -122,6 +91,8 @@ std::string userPath(const std::string& name) {
 
 void resetPathsForTesting() { folders() = Folders(); }
 
+void setDocumentsFolderForTesting(const std::string& folder) { documentsFolderForTesting() = folder; }
+
 void setProgramFolderForTesting(const std::string& folder) {
     folders().programFolder = folder;
     folders().programKnown = true;
@@ -131,4 +102,12 @@ std::string dataPath(DataFolder folder, const std::string& name) {
     static const char* const folderNames[] = {"Images", "Fonts", "Sounds", "Music"};
     return programPath(std::string("Data") + pathSeparator + folderNames[static_cast<int>(folder)] + pathSeparator +
                        name);
+}
+
+std::size_t dataFileCap(DataFolder folder) {
+    const std::size_t mebibyte = std::size_t(1) << 20;
+    // Largest generated files: a backdrop picture of 0.9 MB, a font description of 9 KB, a
+    // sound of 16 KB, a music track of 1.1 MB.
+    static const std::size_t caps[] = {16 * mebibyte, mebibyte / 8, mebibyte / 4, 16 * mebibyte};
+    return caps[static_cast<int>(folder)];
 }

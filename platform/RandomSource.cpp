@@ -1,11 +1,9 @@
 #include "platform/RandomSource.h"
 
 #include "platform/Clock.h"
+#include "platform/ProcessWide.h"
 
-RandomSource& RandomSource::shared() {
-    static RandomSource instance;
-    return instance;
-}
+RandomSource& RandomSource::shared() { return processWide<RandomSource>(); }
 
 void RandomSource::seed(std::uint32_t seedValue) {
     state = seedValue;

@@ -1,31 +1,32 @@
 #include "platform/Settings.h"
 
 #include "platform/Audio.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProcessWide.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <sys/stat.h>
+#include <sstream>
 
-Settings& Settings::shared() {
-    static Settings instance;
-    return instance;
+Settings& Settings::shared() { return processWide<Settings>(); }
+
+namespace {
+// The file is ten short lines; a list of every ability index still fits many times over.
+const std::size_t settingsFileCap = 64 * 1024;
 }
 
 bool Settings::load() {
     settingsLoaded = false;
-    std::string path = userPath("settings.txt");
-    std::ifstream file(path);
-    if (!file.is_open()) {
+    std::string text;
+    fileSystem::ReadStatus status = fileSystem::readFile(userPath("settings.txt"), settingsFileCap, text);
+    if (status != fileSystem::ReadStatus::Read) {
         // A first start has no file yet: that is no error. A file that is there but cannot be
-        // read is one.
-        struct stat info;
-        logLine(stat(path.c_str(), &info) != 0 && errno == ENOENT ? "No settings file yet, the defaults are used."
-                                                                  : "ERROR: Couldn't load the settings file.");
+        // read (or is no regular file, or far too large to be one of ours) is one.
+        logLine(status == fileSystem::ReadStatus::Missing ? "No settings file yet, the defaults are used."
+                                                          : "ERROR: Couldn't load the settings file.");
         return true;
     }
+    std::istringstream file(text);
     SettingsValues values;
     values.turretAbilitySet = turretAbilitySet;
     values.abilityPool = abilityPool;
@@ -57,22 +58,8 @@ SettingsValues Settings::currentValues() const {
 }
 
 void Settings::save() {
-    std::string path = userPath("settings.txt");
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        if (!file.is_open())
-            return;
-        SettingsFile::write(file, currentValues());
-        file.close();
-        if (file.fail()) {
-            std::remove(temporary.c_str());
-            return;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return;
-    }
-    logLine("Settings file saved correctly.");
+    std::ostringstream text;
+    SettingsFile::write(text, currentValues());
+    if (fileSystem::replaceFile(userPath("settings.txt"), text.str()))
+        logLine("Settings file saved correctly.");
 }

@@ -15,8 +15,9 @@ public:
 
     // Reads the file; returns the fullscreen setting to use (true without a usable value).
     bool load();
-    // Writes the file through a temporary file renamed over it, so that a crash or a full
-    // disk never leaves a truncated settings file behind.
+    // Writes the file through a new temporary file renamed over it, so that a crash or a full
+    // disk never leaves a truncated settings file behind, and two copies of the game saving
+    // at once never mix their lines.
     void save();
 
     // The values as they stand now, gathered from where each lives while the game runs.

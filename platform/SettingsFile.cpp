@@ -116,6 +116,16 @@ bool readIsOldFormat(const std::string& headerLine, bool& oldFormat) {
     return true;
 }
 
+// One line without its end: a CR before the newline is part of the end, so that a file
+// edited on Windows reads as the same lines.
+bool readLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
 bool readValueLine(int lineNumber, const std::string& line, bool oldFormat, SettingsValues& values) {
     int number = 0;
     switch (lineNumber) {
@@ -153,12 +163,12 @@ bool readValueLine(int lineNumber, const std::string& line, bool oldFormat, Sett
 bool SettingsFile::read(std::istream& in, SettingsValues& values) {
     std::string line;
     bool oldFormat = false;
-    if (!std::getline(in, line) || !readIsOldFormat(line, oldFormat))
+    if (!readLine(in, line) || !readIsOldFormat(line, oldFormat))
         return false;
     for (int lineNumber = 2; lineNumber <= 10; ++lineNumber) {
         if (in.eof())
             break;
-        bool gotLine = static_cast<bool>(std::getline(in, line));
+        bool gotLine = readLine(in, line);
         if (lineNumber == 10) {
             if (gotLine && !readValueLine(lineNumber, line, oldFormat, values))
                 return false;

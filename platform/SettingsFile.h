@@ -17,9 +17,9 @@ struct SettingsValues {
     std::vector<int> abilityPool;
 };
 
-// The ten-line text format of the settings file. Reading stops at the first value that does
-// not convert; the values read before it stay in the output, as the game relies on for the
-// display mode.
+// The ten-line text format of the settings file, its lines ended by LF or CR LF. Reading
+// stops at the first value that does not convert; the values read before it stay in the
+// output, as the game relies on for the display mode.
 class SettingsFile {
 public:
     static const std::string header;  // "Velmora Settings File  Version 1.0.1"

@@ -24,11 +24,17 @@ SoundEffect::SoundEffect(const std::string& fileName, float requestedVolume)
     if (!audio.ready())
         return;
     try {
-        std::string path = dataPath(DataFolder::Sounds, fileName);
-        SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-        Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        // The chunk is decoded whole while loading, so the file's bytes are needed no longer.
+        std::string file;
+        const char* failure = Audio::readDataFile(DataFolder::Sounds, fileName, file);
+        Mix_Chunk* chunk = nullptr;
+        if (!failure) {
+            SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+            chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+            failure = chunk ? nullptr : Mix_GetError();
+        }
         if (!chunk) {
-            logLine("ERROR: SDL mixer couldn't load sound filename = ", quoted(fileName), Mix_GetError());
+            logLine("ERROR: SDL mixer couldn't load sound filename = ", quoted(fileName), failure);
             return;
         }
         audio.loadedSounds.push_back(std::make_unique<SoundChunk>(SoundChunk{chunk, fileName}));

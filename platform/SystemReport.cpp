@@ -1,47 +1,12 @@
 #include "platform/SystemReport.h"
 
-#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <sys/utsname.h>
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
 #endif
 
 namespace {
-std::string readText(const char* path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The value of a "Key:  value kB" line of /proc/meminfo, in bytes; -1 when missing.
-long long meminfoBytes(const std::string& text, const std::string& key) {
-    std::size_t at = text.find(key + ":");
-    if (at == std::string::npos)
-        return -1;
-    std::istringstream value(text.substr(at + key.size() + 1));
-    long long kilobytes = -1;
-    value >> kilobytes;
-    return value ? kilobytes * 1024 : -1;
-}
-
-#if !defined(__x86_64__) && !defined(__i386__)
-std::string cpuinfoModelName() {
-    std::istringstream lines(readText("/proc/cpuinfo"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.compare(0, 10, "model name") != 0)
-            continue;
-        std::size_t colon = line.find(':');
-        return colon == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", colon + 1));
-    }
-    return "";
-}
-#endif
-
+// The brand string of the processor's extended CPUID leaves; empty where there is no CPUID.
 std::string cpuidBrandString() {
 #if defined(__x86_64__) || defined(__i386__)
     unsigned int registers[4] = {0, 0, 0, 0};
@@ -55,16 +20,28 @@ std::string cpuidBrandString() {
     }
     return std::string(brand);
 #else
-    return cpuinfoModelName();
+    return processorNameFromSystem();
 #endif
 }
 }
 
-std::string operatingSystemLine() {
-    struct utsname system;
-    if (uname(&system) != 0)
-        return "ERROR: OS information couldn't be determined.";
-    return std::string("OS: Linux ") + system.release;
+std::string windowsVersionLine(const std::function<bool(int major, int minor, int servicePack)>& isAtLeast) {
+    struct WindowsVersion {
+        int major, minor, servicePack;
+        const char* line;
+    };
+    static const WindowsVersion versions[] = {
+        {10, 0, 0, "OS: Windows 10 or Newer"},       {6, 3, 0, "OS: Windows 8.1 or Newer"},
+        {6, 2, 0, "OS: Windows 8 or Newer"},         {6, 1, 1, "OS: Windows 7 SP1 or Newer"},
+        {6, 1, 0, "OS: Windows 7 or Newer"},         {6, 0, 2, "OS: Windows Vista SP2 or Newer"},
+        {6, 0, 1, "OS: Windows Vista SP1 or Newer"}, {6, 0, 0, "OS: Windows Vista or Newer"},
+        {5, 1, 3, "OS: Windows XP SP3 or Newer"},    {5, 1, 2, "OS: Windows XP SP2 or Newer"},
+        {5, 1, 1, "OS: Windows XP SP1 or Newer"},    {5, 1, 0, "OS: Windows XP or Newer"},
+    };
+    for (const WindowsVersion& version : versions)
+        if (isAtLeast(version.major, version.minor, version.servicePack))
+            return version.line;
+    return "ERROR: OS information couldn't be determined.";
 }
 
 std::string processorLine() {
@@ -75,21 +52,6 @@ std::string processorLine() {
     }
 }
 
-std::string memoryLineFromMeminfo(const std::string& meminfoText) {
-    long long total = meminfoBytes(meminfoText, "MemTotal");
-    long long available = meminfoBytes(meminfoText, "MemAvailable");
-    if (available < 0)
-        available = meminfoBytes(meminfoText, "MemFree");
-    if (total < 0 || available < 0)
-        return "";
+std::string memoryLineFromBytes(long long total, long long available) {
     return "Ram: " + std::to_string(total >> 20) + " MB Total, " + std::to_string(available >> 20) + " MB Free";
-}
-
-std::string memoryLine() {
-    try {
-        std::string line = memoryLineFromMeminfo(readText("/proc/meminfo"));
-        return line.empty() ? "ERROR: Memory information couldn't be determined." : line;
-    } catch (...) {
-        return "ERROR: Memory information couldn't be determined.";
-    }
 }

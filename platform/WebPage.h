@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
 
-// Asks the desktop to open a web address in the user's browser. The address is handed to
-// xdg-open as one argument (no shell is involved), the opener is started detached so that
-// the game never waits for the browser, and every failure is ignored. Returns whether an
-// opener was started (false without one on PATH, for an empty address or when fork fails).
+// Asks the desktop to open a web address in the user's browser, and ignores every failure.
+// The address is handed over as one argument, never through a shell or a command line: on
+// Linux to xdg-open, started detached so that the game never waits for the browser; on
+// Windows to the shell's "open" verb. Returns whether the opener was started (false without
+// one, for an empty address or when starting it failed).
 bool openWebPage(const std::string& address);
 
 // The full path of an executable found on PATH, or empty text.

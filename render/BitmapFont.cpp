@@ -1,13 +1,15 @@
 #include "render/BitmapFont.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProcessWide.h"
 #include "render/GraphicsResources.h"
 #include "render/ShaderSource.h"
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 const FontFile fontFiles[4] = {
@@ -18,18 +20,22 @@ const FontFile fontFiles[4] = {
 };
 
 namespace {
-// A decimal number at the start of text; 0 when there is none, clamped to 32 bits.
-std::int32_t readNumber(const std::string& text) {
+// A decimal number at the start of text, clamped to 32 bits; false (and 0) when there is none.
+bool readNumber(const std::string& text, std::int32_t& number) {
     const char* start = text.c_str();
     char* end = nullptr;
     long long value = std::strtoll(start, &end, 10);
+    number = 0;
     if (end == start)
-        return 0;
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<std::int32_t>(value);
+        return false;
+    number = value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(value);
+    return true;
+}
+
+std::int32_t readNumber(const std::string& text) {
+    std::int32_t number = 0;
+    readNumber(text, number);
+    return number;
 }
 
 bool startsWith(const std::string& token, const char* prefix, std::string& rest) {
@@ -45,10 +51,7 @@ struct FontStore {
     bool loaded = false;
 };
 
-FontStore& fontStore() {
-    static FontStore store;
-    return store;
-}
+FontStore& fontStore() { return processWide<FontStore>(); }
 }
 
 BitmapFont::BitmapFont(const std::string& picture, std::int32_t nominalSize)
@@ -88,12 +91,16 @@ bool BitmapFont::parse(std::istream& in) {
         slot.reset();
 
     // Keys are not looked at: the first eight numbers of a record are its glyph, in order.
+    // A record with a value that is no number is dropped whole: it counts as missing, so the
+    // load reports it instead of drawing a glyph of made-up metrics.
     std::int32_t numbers[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int count = -1;  // numbers read into the open record; -1 before the first "char"
+    bool garbled = false;
     auto finishRecord = [&]() {
-        if (count >= 0)
-            recordsRead += 1;
-        if (count >= 0 && numbers[0] >= 0 && numbers[0] < glyphSlots)
+        if (count < 0 || garbled)
+            return;
+        recordsRead += 1;
+        if (numbers[0] >= 0 && numbers[0] < glyphSlots)
             glyphs[static_cast<std::size_t>(numbers[0])] =
                 std::make_unique<Glyph>(numbers, textureWidth, textureHeight, padding);
     };
@@ -103,6 +110,7 @@ bool BitmapFont::parse(std::istream& in) {
         if (token == "char") {
             finishRecord();
             count = 0;
+            garbled = false;
             for (std::int32_t& n : numbers)
                 n = 0;
             continue;
@@ -110,7 +118,7 @@ bool BitmapFont::parse(std::istream& in) {
         std::size_t equals = token.find('=');
         if (count < 0 || count >= 8 || equals == std::string::npos)
             continue;
-        numbers[count++] = readNumber(token.substr(equals + 1));
+        garbled = !readNumber(token.substr(equals + 1), numbers[count++]) || garbled;
     }
     finishRecord();
     return sawChars;
@@ -118,11 +126,13 @@ bool BitmapFont::parse(std::istream& in) {
 
 void BitmapFont::load(const std::string& fileName) {
     try {
-        std::ifstream file(dataPath(DataFolder::Fonts, fileName));
-        if (!file) {
+        std::string text;
+        std::string path = dataPath(DataFolder::Fonts, fileName);
+        if (fileSystem::readFile(path, dataFileCap(DataFolder::Fonts), text) != fileSystem::ReadStatus::Read) {
             logLine("ERROR: Couldn't open .fnt filename = ", quoted(fileName));
             return;
         }
+        std::istringstream file(text);
         parse(file);
         logLine("Opened .fnt file name = ", quoted(fileName));
         logIfIncomplete(fileName);
@@ -143,6 +153,8 @@ void BitmapFont::load(const std::string& fileName) {
 // A damaged description still makes a font, but its text lacks characters or is not drawn
 // at all; nothing but the log tells the maintainer why.
 void BitmapFont::logIfIncomplete(const std::string& fileName) const {
+    if (textureWidth <= 0 || textureHeight <= 0)
+        logLine("ERROR: No picture size (scaleW, scaleH) read from .fnt filename = ", quoted(fileName));
     if (glyphCount() == 0)
         logLine("ERROR: No glyphs read from .fnt filename = ", quoted(fileName));
     else if (recordsRead < declaredRecords)

@@ -17,13 +17,16 @@ public:
     BitmapFont(const std::string& pictureName, std::int32_t size);
 
     // Reads a font description: the header up to the token "chars" (padding, texture size),
-    // then the char records up to "kernings". A value that cannot be read as a number counts
-    // as 0 and one outside the 32-bit range is clamped, so a malformed file gives odd glyphs
-    // but never fails. Needs no GL. False when the stream has no "chars" token.
+    // then the char records up to "kernings". A header value that cannot be read as a number
+    // counts as 0; a char record with such a value is dropped (and counts as missing); a
+    // number outside the 32-bit range is clamped. A malformed file thus loses glyphs but
+    // never fails. Needs no GL. False when the stream has no "chars" token.
     bool parse(std::istream& in);
     // Opens "Data/Fonts/" + fileName below the program folder, parses it and builds every
-    // glyph's quad image (needs GL). A missing file leaves the font without glyphs; a file
-    // that gives no glyph, or fewer char records than its count says, is logged as an error.
+    // glyph's quad image (needs GL). A file that cannot be read (missing, not a regular file,
+    // beyond the fonts folder's cap) leaves the font without glyphs; a file without a picture
+    // size, or that gives no glyph, or fewer char records than its count says, is logged as
+    // an error.
     void load(const std::string& fileName);
     // The number of glyphs in the table.
     int glyphCount() const;
@@ -38,7 +41,7 @@ public:
     std::int32_t padding[4] = {0, 0, 0, 0};
     std::array<std::unique_ptr<Glyph>, glyphSlots> glyphs;
     std::int32_t declaredRecords = 0;  // the count after "chars"
-    std::int32_t recordsRead = 0;      // char records found, whatever their ids
+    std::int32_t recordsRead = 0;      // well-formed char records found, whatever their ids
 
 private:
     void logIfIncomplete(const std::string& fileName) const;

@@ -1,6 +1,7 @@
 #include "render/GraphicsResources.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessWide.h"
 #include "render/Image.h"
 #include "render/PicturePrefetch.h"
 #include "render/PngLoader.h"
@@ -28,10 +29,7 @@ GraphicsResources::ProgramUniforms lookUpUniforms(GLuint program) {
 }
 }
 
-GraphicsResources& GraphicsResources::shared() {
-    static GraphicsResources instance;
-    return instance;
-}
+GraphicsResources& GraphicsResources::shared() { return processWide<GraphicsResources>(); }
 
 namespace {
 // The context's largest texture side, so that a picture GL would refuse is refused before it
@@ -243,6 +241,11 @@ const GraphicsResources::ProgramUniforms& GraphicsResources::uniformsOf(std::uin
         if (record.program == program)
             return record.uniforms;
     return none;
+}
+
+bool GraphicsResources::holdsNothing() const {
+    return textureList.empty() && programList.empty() && attemptedPrograms.empty() && bufferList.empty() &&
+           framebufferList.empty() && renderTextureList.empty() && quadGeometryList.empty();
 }
 
 void GraphicsResources::deleteAll() {

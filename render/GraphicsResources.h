@@ -82,6 +82,8 @@ public:
 
     // Deletes every texture, program and buffer, each kind with its log line.
     void deleteAll();
+    // Nothing is held: no GL object, no shared geometry, no program tried.
+    bool holdsNothing() const;
 
     // The uniform locations of a program made here; all -1 for any other name.
     const ProgramUniforms& uniformsOf(std::uint32_t program) const;

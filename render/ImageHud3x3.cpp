@@ -5,17 +5,17 @@
 
 #include <cstdint>
 
-ImageHud3x3::ImageHud3x3(const std::string& picture, int left, int middleWidth, int right, int top, int middleHeight,
-                         int bottom, int widthValue, int heightValue, int widthBase, int heightBase,
-                         bool noLeftAndBottom) {
+ImageHud3x3::ImageHud3x3(const std::string& picture, const HudFrameCuts& cuts, const HudFrameFit& fit) {
     if (!load(picture, shaderImageGeneric))
         return;
+    const int left = cuts.left, middleWidth = cuts.middleWidth, right = cuts.right;
+    const int top = cuts.top, middleHeight = cuts.middleHeight, bottom = cuts.bottom;
     const float sourceX[4] = {0.0f, float(left), float(left + middleWidth), float(left + middleWidth + right)};
     const float sourceY[4] = {0.0f, float(top), float(top + middleHeight), float(top + middleHeight + bottom)};
-    const int extraWidth = widthValue < 0 ? 0 : widthValue - widthBase;
-    const int extraHeight = heightValue < 0 ? 0 : heightValue - heightBase;
-    const int shownLeft = noLeftAndBottom ? 0 : left;
-    const int shownBottom = noLeftAndBottom ? 0 : bottom;
+    const int extraWidth = fit.widthValue < 0 ? 0 : fit.widthValue - fit.widthBase;
+    const int extraHeight = fit.heightValue < 0 ? 0 : fit.heightValue - fit.heightBase;
+    const int shownLeft = fit.noLeftAndBottom ? 0 : left;
+    const int shownBottom = fit.noLeftAndBottom ? 0 : bottom;
     const float targetX[4] = {0.0f, float(shownLeft), float(left + middleWidth + extraWidth),
                               float(left + middleWidth + right + extraWidth)};
     const float targetY[4] = {0.0f, float(top), float(top + middleHeight + extraHeight),

@@ -1,9 +1,9 @@
 #pragma once
 #include "render/ImageHud3x3.h"
 
-// The background of the menu panels, on the generic blue frame. The scenes give it the
-// slicing of that picture; it draws as any ImageHud3x3.
+// The background of the menu panels, on the generic blue frame, at the scene's fit.
 class ImageHudGeneric : public ImageHud3x3 {
 public:
-    using ImageHud3x3::ImageHud3x3;
+    explicit ImageHudGeneric(const HudFrameFit& fit)
+        : ImageHud3x3("Image Hud Generic Blue.png", hudFrameCuts::generic, fit) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "render/ImageHud3x3.h"
 
 // The background of the settings and result panels, on the second generic frame in blue,
-// red or green. The scenes give it the slicing; it draws as any ImageHud3x3.
+// red or green (the picture of that colour), at the scene's fit.
 class ImageHudGenericV2 : public ImageHud3x3 {
 public:
-    using ImageHud3x3::ImageHud3x3;
+    ImageHudGenericV2(const std::string& picture, const HudFrameFit& fit)
+        : ImageHud3x3(picture, hudFrameCuts::genericV2, fit) {}
 };

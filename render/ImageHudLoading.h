@@ -2,8 +2,10 @@
 #include "render/ImageHud3x3.h"
 
 // The small frame behind the loading panel, the rewards panel and the tutorial's hint
-// boxes. Each owner gives it the slicing and its content size; it draws as any ImageHud3x3.
+// boxes, at its owner's fit.
 class ImageHudLoading : public ImageHud3x3 {
 public:
-    using ImageHud3x3::ImageHud3x3;
+    static constexpr const char* picture = "Image Hud Loading.png";
+
+    explicit ImageHudLoading(const HudFrameFit& fit) : ImageHud3x3(picture, hudFrameCuts::loading, fit) {}
 };

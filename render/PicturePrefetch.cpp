@@ -2,16 +2,14 @@
 
 #include "platform/DataFiles.h"
 #include "platform/Paths.h"
+#include "platform/ProcessWide.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <system_error>
 
-PicturePrefetch& PicturePrefetch::shared() {
-    static PicturePrefetch prefetch;
-    return prefetch;
-}
+PicturePrefetch& PicturePrefetch::shared() { return processWide<PicturePrefetch>(); }
 
 unsigned PicturePrefetch::workersForThisMachine() {
     const unsigned cores = std::thread::hardware_concurrency();

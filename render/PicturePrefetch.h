@@ -24,7 +24,6 @@ public:
     static constexpr std::size_t heldBytesLimit = std::size_t(48) << 20;
 
     static PicturePrefetch& shared();
-    ~PicturePrefetch() { stop(); }
 
     // Starts `workers` threads (none: nothing is prefetched). Needs the program folder known.
     void start(const std::vector<std::string>& first, unsigned workers);

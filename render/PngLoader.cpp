@@ -1,9 +1,11 @@
 #include "render/PngLoader.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
 #include <cstring>
+#include <fstream>
 #include <lodepng.h>
 #include <new>
 #include <stdexcept>
@@ -17,6 +19,10 @@ std::uint64_t nextPowerOfTwo(std::uint64_t side) {
 }
 
 namespace {
+// LodePNG's own code for a file it could not open, so that a missing picture is logged in
+// LodePNG's words ("failed to open file for reading").
+const unsigned lodepngCannotOpenFile = 78;
+
 PngImage failed(PngFailure failure, unsigned decodeError = 0) {
     PngImage image;
     image.failure = failure;
@@ -43,7 +49,8 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
         return failed(PngFailure::Decode, error);
     if (width == 0 || height == 0)
         return failed(PngFailure::ZeroSize);
-    if (nextPowerOfTwo(width) > maxSide || nextPowerOfTwo(height) > maxSide)
+    if (nextPowerOfTwo(width) > maxSide || nextPowerOfTwo(height) > maxSide ||
+        std::uint64_t(width) * height > pngPixelBudget)
         return failed(PngFailure::TooLarge);
     std::vector<unsigned char> rgba;
     error = lodepng::decode(rgba, width, height, bytes, size, LCT_RGBA, 8);
@@ -51,24 +58,27 @@ PngImage decodeWithinLimit(const unsigned char* bytes, std::size_t size, bool fl
         return failed(PngFailure::Decode, error);
     return padToPowerOfTwo(rgba, width, height, flipRows);
 }
+
+// The words after "error = " in a failure's log line.
+const char* failureText(const PngImage& image) {
+    switch (image.failure) {
+    case PngFailure::Decode: return lodepng_error_text(image.decodeError);
+    case PngFailure::TooLarge: return "picture too large";
+    case PngFailure::OutOfMemory: return "out of memory";
+    case PngFailure::NotRegularFile: return "not a regular file";
+    case PngFailure::FileTooLarge: return "file too large";
+    case PngFailure::None:
+    case PngFailure::ZeroSize: break;
+    }
+    return "";
+}
 }
 
 void logPngFailure(const std::string& name, const PngImage& image) {
-    switch (image.failure) {
-    case PngFailure::None: break;
-    case PngFailure::Decode:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", lodepng_error_text(image.decodeError));
-        break;
-    case PngFailure::ZeroSize:
+    if (image.failure == PngFailure::ZeroSize)
         logLine("ERROR: LodePNG error one or more dimensions of the image are 0 filename = ", quoted(name));
-        break;
-    case PngFailure::TooLarge:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = picture too large");
-        break;
-    case PngFailure::OutOfMemory:
-        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = out of memory");
-        break;
-    }
+    else if (image.failure != PngFailure::None)
+        logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", failureText(image));
 }
 
 PngImage padToPowerOfTwo(const std::vector<std::uint8_t>& rgba, unsigned width, unsigned height, bool flipRows) {
@@ -108,15 +118,26 @@ PngImage decodePng(const unsigned char* bytes, std::size_t size, bool flipRows, 
 
 PngFile readPngFile(const std::string& path) {
     PngFile file;
-    file.error = lodepng::load_file(file.bytes, path);
+    switch (fileSystem::readFile(path, dataFileCap(DataFolder::Images), file.bytes)) {
+    case fileSystem::ReadStatus::Read: break;
+    case fileSystem::ReadStatus::NotRegularFile: file.failure = PngFailure::NotRegularFile; break;
+    case fileSystem::ReadStatus::TooLarge: file.failure = PngFailure::FileTooLarge; break;
+    case fileSystem::ReadStatus::Missing:
+    case fileSystem::ReadStatus::Failed:
+        file.failure = PngFailure::Decode;
+        file.decodeError = lodepngCannotOpenFile;
+        break;
+    }
     return file;
 }
 
 PngImage readAndDecodePng(const std::string& path, bool flipRows, unsigned maxSide) {
     try {
         PngFile file = readPngFile(path);
-        return file.error ? failed(PngFailure::Decode, file.error)
-                          : decodePng(file.bytes.data(), file.bytes.size(), flipRows, maxSide);
+        if (file.failure != PngFailure::None)
+            return failed(file.failure, file.decodeError);
+        return decodePng(reinterpret_cast<const unsigned char*>(file.bytes.data()), file.bytes.size(), flipRows,
+                         maxSide);
     } catch (const std::bad_alloc&) {
         return failed(PngFailure::OutOfMemory);
     } catch (const std::length_error&) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Why a picture gave no pixels; loadPng turns it into the log line that names the file.
-enum class PngFailure { None, Decode, ZeroSize, TooLarge, OutOfMemory };
+enum class PngFailure { None, Decode, ZeroSize, TooLarge, OutOfMemory, NotRegularFile, FileTooLarge };
 
 // A PNG picture decoded to 8-bit RGBA and padded to power-of-two sides, as the textures and
 // the window's icon and cursors need it.
@@ -23,15 +23,21 @@ struct PngImage {
 // what a picture can cost before it is decoded: 16384 × 16384 RGBA is 1 GiB.
 const unsigned pngDefaultMaxSide = 16384;
 
+// The most pixels a picture may have, whatever the GL limit: 8192 × 8192, far above the
+// largest of the game's own pictures. Larger ones are refused before they are decoded, as a
+// 32 KB file can claim 16384 × 16384 pixels and cost 2 GB once decoded and padded.
+const std::uint64_t pngPixelBudget = std::uint64_t(1) << 26;
+
 // Loads "Data/Images/" + name below the program folder: reads the file (readPngFile) and
 // decodes it (decodePng). Failures are logged with the file's name and give empty pixels.
 PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide = pngDefaultMaxSide);
 
-// The bytes of the picture file at path, or LodePNG's error code for a file that cannot be
-// read. Logs nothing; safe on any thread.
+// The bytes of the picture file at path: at most the images folder's cap, and only a regular
+// file; else the failure, as loadPng logs it. Logs nothing; safe on any thread.
 struct PngFile {
-    std::vector<unsigned char> bytes;
-    unsigned error = 0;
+    std::string bytes;
+    PngFailure failure = PngFailure::None;
+    unsigned decodeError = 0;
 };
 PngFile readPngFile(const std::string& path);
 
@@ -44,7 +50,8 @@ void logPngFailure(const std::string& name, const PngImage& image);
 
 // Decodes a PNG held in memory to padded RGBA (see padToPowerOfTwo). The size in the header
 // is checked before anything is decoded: a picture whose padded width or height exceeds
-// maxSide is refused, as is one that memory cannot hold. Logs nothing and needs no GL.
+// maxSide, or whose pixels exceed pngPixelBudget, is refused, as is one that memory cannot
+// hold. Logs nothing and needs no GL.
 PngImage decodePng(const unsigned char* bytes, std::size_t size, bool flipRows, unsigned maxSide);
 
 // Pads decoded RGBA pixels (width × height × 4 bytes) to power-of-two sides, optionally

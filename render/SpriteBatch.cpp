@@ -1,5 +1,6 @@
 #include "render/SpriteBatch.h"
 
+#include "platform/ProcessWide.h"
 #include "render/GraphicsResources.h"
 #include "render/ShaderSource.h"
 
@@ -17,10 +18,7 @@ const GLsizeiptr vertexBytes = SpriteBatch::floatsPerVertex * 4;
 const int attributeFloats[] = {2, 2, 4, 4, 2, 4, 1};
 }
 
-SpriteBatch& SpriteBatch::shared() {
-    static SpriteBatch batch;
-    return batch;
-}
+SpriteBatch& SpriteBatch::shared() { return processWide<SpriteBatch>(); }
 
 bool SpriteBatch::ready() {
     GraphicsResources& resources = GraphicsResources::shared();

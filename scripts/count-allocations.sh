@@ -5,7 +5,7 @@
 # the turrets and their abilities fire back). Expected: 0 for each.
 set -euo pipefail
 source "$(dirname "$0")/game-session.sh"
-write_settings $'Velmora Settings File  Version 1.0.1\n1\n1\n4\n6\n1\n1\n0\n0\n\n'
+write_settings $'1\n1\n4\n6\n1\n1\n0\n0\n\n'
 preload="$root/build/libvelmora_allocation_counter.so" start_game
 wait_for 'Finished transitioning in for Scene "Main Menu"' 1
 sleep 1

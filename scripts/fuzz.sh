@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset (clang 14, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each fuzzer for SECONDS seconds on a copy of its seed corpus in a temporary folder,
-# so that new inputs and any crash files stay out of the work tree. Fails on any finding.
+# Builds the fuzz preset (clang 14, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer;
+# every library of the game is built too, so that clang sees all of it), with LodePNG compiled
+# from its Debian source package (fetched once into build-fuzz/) so that the PNG fuzzer sees
+# inside the decoder, and runs each fuzzer for SECONDS seconds on a copy of its seed corpus in
+# a temporary folder, so that new inputs and any crash files stay out of the work tree. Fails
+# on any finding.
 # Usage: scripts/fuzz.sh SECONDS
 set -euo pipefail
 if [ $# -ne 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -eq 0 ]; then
@@ -24,7 +27,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cd "$root"
-cmake --preset fuzz
+mkdir -p build-fuzz
+lodepng="$(bash scripts/debian-source.sh build-fuzz/debian-source lodepng | cut -d' ' -f3-)"
+cmake --preset fuzz -DVELMORA_LODEPNG_SOURCE="$lodepng"
 cmake --build --preset fuzz -j"$(nproc)"
 
 work="$(mktemp -d /tmp/velmora-fuzz-XXXXXX)"

@@ -39,10 +39,12 @@ new_game_star_map() {
   wait_for 'Finished transitioning in for Scene "Navigation"' 1
 }
 
-# write_settings TEXT: the settings file the next start reads.
+# write_settings LINES: the settings file the next start reads: this version's header line,
+# then LINES.
+settings_version="$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 write_settings() {
   mkdir -p "$home/Documents/Velmora"
-  printf '%s' "$1" > "$home/Documents/Velmora/settings.txt"
+  printf 'Velmora Settings File  Version %s\n%s' "$settings_version" "$1" > "$home/Documents/Velmora/settings.txt"
 }
 
 # start_game: the built game with silent audio (and $preload as LD_PRELOAD, if set).

@@ -13,7 +13,7 @@ shoot() {  # shoot NAME: the screen as it is now, at the guide's size
   import -window root "$home/shot.png" && convert "$home/shot.png" -resize 1024x576 -depth 8 "PNG32:$out/$1"
 }
 
-write_settings $'Velmora Settings File  Version 1.0.1\n1\n1\n4\n2\n1\n1\n0\n0\n\n'
+write_settings $'1\n1\n4\n2\n1\n1\n0\n0\n\n'
 start_game
 wait_for 'Finished transitioning in for Scene "Main Menu"' 1
 new_game_star_map

@@ -4,8 +4,9 @@
 The game runs on a private Xvfb display in a temporary HOME. The driver reads the game's log
 to know which scene is on screen and aims most of its clicks at that scene's buttons, so that
 it keeps playing: it starts games, enters rounds and gives orders, opens and leaves the menus,
-and now and then quits (by the Quit buttons or by closing the window) and starts the game
-again. After every run it checks the run's end and its sanitizer output; after every restart
+and now and then quits (by the Quit buttons or by closing the window) or loses its window to
+the window system (the window destroyed by another client, the game's connection killed, the
+X server stopped and a new one started for the next run), and starts the game again. After every run it checks the run's end and its sanitizer output; after every restart
 it checks that the previous log ends with "Reached end of program" and that the settings file
 loaded. Any fault makes the exit code 1.
 """
@@ -35,6 +36,8 @@ SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime
 EXPECTED_ERRORS = (
     "ERROR: SDL mixer couldn't play sound filename = ",  # all 32 channels busy: that start is dropped
 )
+# ... and the window system's word when it takes the window or the connection away.
+WINDOW_SYSTEM_ERROR = "ERROR: GLFW Error: X11: "
 
 # Reference pixels (origin at the centre, y up) of the buttons of each scene in the 1920 x 1080
 # picture, read off the screens.
@@ -139,6 +142,14 @@ class X11:
         ids = found.stdout.split()
         return int(ids[0]) if ids else 0
 
+    def take_window(self, env, how):
+        """The window system ends the game's window: "windowclose" destroys it as another
+        client may, "windowkill" has the server drop the game's connection."""
+        window = self.game_window(env)
+        if not window:
+            return False
+        return subprocess.run(["xdotool", how, str(window)], env=env, capture_output=True).returncode == 0
+
     def close_window(self, env):
         window = self.game_window(env)
         if not window:
@@ -237,6 +248,12 @@ class Soak:
 
     # --- The display and the process -----------------------------------------------------
 
+    def stop_display(self):
+        if self.xvfb:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+            self.xvfb = None
+
     def start_display(self):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
@@ -306,7 +323,7 @@ class Soak:
             time.sleep(0.05)
         return False
 
-    def end_of_run(self, how):
+    def end_of_run(self, how, window_system_errors=False):
         """The game has ended (or is asked to): its exit code, the end of its log, its error
         lines, its log size and its sanitizer output."""
         self.ends[how.split(" (")[0]] = self.ends.get(how.split(" (")[0], 0) + 1
@@ -321,8 +338,9 @@ class Soak:
             self.fault("run %d: exit code %d after %s" % (self.runs, code, how))
         if not self.log.lines or self.log.lines[-1] != END_LINE:
             self.fault("run %d: the log ends with %r after %s" % (self.runs, self.log.lines[-1:], how))
+        expected = EXPECTED_ERRORS + ((WINDOW_SYSTEM_ERROR,) if window_system_errors else ())
         for line in sorted(set(l for l in self.log.lines if l.startswith("ERROR:"))):
-            if not line.startswith(EXPECTED_ERRORS):
+            if not line.startswith(expected):
                 self.fault("run %d: %s" % (self.runs, line))
         self.rounds += self.log.count('Finished transitioning in for Scene "Combat"')
         left = None
@@ -513,15 +531,26 @@ class Soak:
             # A random press on a Quit button ends the game as the player asked: a clean end is no fault.
             self.end_of_run("a quit during play (last scene %s)" % self.log.scene)
             return
-        if self.random.random() < 0.5:
+        end = self.random.random()
+        if end < 0.4:
             if not self.quit_by_buttons():
                 self.fault("run %d: the Quit buttons did not end the game (scene %s)" % (self.runs, self.log.scene))
                 self.x11.close_window(self.env)
             self.end_of_run("the Quit button")
-        else:
+        elif end < 0.7:
             if not self.x11.close_window(self.env):
                 self.fault("run %d: no window to close" % self.runs)
             self.end_of_run("closing the window")
+        elif end < 0.9:
+            how = self.random.choice(["windowclose", "windowkill"])
+            if not self.x11.take_window(self.env, how):
+                self.fault("run %d: no window for xdotool %s" % (self.runs, how))
+            self.end_of_run("xdotool " + how, window_system_errors=True)
+        else:
+            # The X server goes away under the game; the next run gets a new one.
+            self.stop_display()
+            self.end_of_run("the X server stopped", window_system_errors=True)
+            self.start_display()
 
     def run(self):
         self.start_display()
@@ -538,9 +567,7 @@ class Soak:
         finally:
             if self.game and self.game.poll() is None:
                 self.game.kill()
-            if self.xvfb:
-                self.xvfb.terminate()
-                self.xvfb.wait()
+            self.stop_display()
         seconds = time.monotonic() - started
         print("seconds: %d" % seconds)
         print("restarts: %d" % self.restarts)

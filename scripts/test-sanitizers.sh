@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the debug-asan preset (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every
-# test under it. Leak detection is off: Mesa's driver keeps allocations of its own until exit.
+# Builds the debug-asan preset (AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer)
+# and runs every test under it. Every library stays loaded until exit (a preload makes dlclose
+# do nothing; the sanitizer runtime allows it to come first), so that leaks are looked for
+# while the graphics driver and the window system can still be named;
+# tests/sanitizers/leaks.supp lists what those libraries keep on purpose.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 bash "$here/install-deps.sh"
@@ -8,6 +11,8 @@ cd "$here/.."
 cmake --preset debug-asan
 cmake --build --preset debug-asan -j"$(nproc)"
 cd build-asan
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export LD_PRELOAD="$PWD/libvelmora_keep_libraries_loaded.so"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:verify_asan_link_order=0"
+export LSAN_OPTIONS="suppressions=$here/../tests/sanitizers/leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 bash "$here/with-display.sh" ctest --output-on-failure --timeout 600 -j"$(nproc)"

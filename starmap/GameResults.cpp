@@ -8,10 +8,11 @@
 namespace {
 // The counters are read at this moment; the scene keeps them until the next game ends.
 void showResult(SceneId id, int preferredOutIndex) {
-    Scene* scene = SceneRegistry::shared().get(id);
+    SceneRegistry& scenes = SceneRegistry::shared();
+    Scene* scene = scenes.get(id);
     if (!scene)
         return;
-    if (auto* result = dynamic_cast<SceneGameResult*>(scene))
+    if (auto* result = scenes.get<SceneGameResult>(id))
         result->showSummary(GameRun::shared());
     requestScene(scene, preferredOutIndex);
 }

@@ -1,5 +1,6 @@
 #include "starmap/GameRun.h"
 
+#include "platform/ProcessWide.h"
 #include "starmap/DifficultyLevel.h"
 #include "starmap/SceneDifficultySelect.h"
 #include "starmap/SceneMapSelect.h"
@@ -8,10 +9,7 @@
 #include "ui/SceneRegistry.h"
 #include "ui/SceneWithTopHud.h"
 
-GameRun& GameRun::shared() {
-    static GameRun instance;
-    return instance;
-}
+GameRun& GameRun::shared() { return processWide<GameRun>(); }
 
 void GameRun::selectDifficulty(int index) {
     difficultyIndex = index < 0 ? 0 : index;
@@ -25,15 +23,15 @@ void GameRun::selectMap(int index, bool markPanel) {
     if (index < 0)
         index = 0;
     SceneRegistry& scenes = SceneRegistry::shared();
-    if (auto* mapSelect = static_cast<SceneMapSelect*>(scenes.get(SceneId::MapSelect))) {
+    if (auto* mapSelect = scenes.get<SceneMapSelect>(SceneId::MapSelect)) {
         if (markPanel)
             mapSelect->markMap(index);
         mapSelect->showMapInfo(index, true);
     }
     selectedMapIndex = index;
     currentMap = registry.map(index);
-    auto* newGame = static_cast<SceneNewGame*>(scenes.get(SceneId::NewGame));
-    auto* difficultySelect = static_cast<SceneDifficultySelect*>(scenes.get(SceneId::DifficultySelect));
+    auto* newGame = scenes.get<SceneNewGame>(SceneId::NewGame);
+    auto* difficultySelect = scenes.get<SceneDifficultySelect>(SceneId::DifficultySelect);
     // The level put aside or brought back is marked on the difficulty list as well.
     if (newGame && newGame->showChosenMap(currentMap, index) && difficultySelect)
         difficultySelect->markLevel(difficultyIndex);

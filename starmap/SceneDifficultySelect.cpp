@@ -27,9 +27,7 @@ void addLevels(HudPanel& panel) {
 }
 
 SceneDifficultySelect::SceneDifficultySelect() : Scene("Difficulty Select") {
-    auto background =
-        std::make_unique<ImageHudGenericWithButtons>("Image Hud Generic Short Button Blue With Page Buttons.png", 380,
-                                                     42, 90, 129, 252, 81, 112, 547, 0, 313, false);
+    auto background = std::make_unique<ImageHudGenericWithButtons>(HudFrameFit{112, 547, 0, 313});
     auto list = std::make_unique<HudPanel>(std::move(background), "Symbol Button Large Difficulty.png", "Difficulty",
                                            HitShape());
     list->addComponent(std::make_unique<HudButtonLargeShort>("Back", cmdDifficultyBack, "Symbol Button Large Back.png",

@@ -8,8 +8,7 @@
 #include "ui/HudLabelLargeWithQty.h"
 
 SceneGameResult::SceneGameResult(const Look& look) : Scene(look.name) {
-    auto background =
-        std::make_unique<ImageHudGenericV2>(look.background, 322, 45, 145, 130, 300, 82, 64, 343, -2, 313, false);
+    auto background = std::make_unique<ImageHudGenericV2>(look.background, HudFrameFit{64, 343, -2, 313});
     auto panel = std::make_unique<HudPanel>(std::move(background), look.titleIcon, look.title, HitShape());
     int style = look.style;
     auto level = std::make_unique<HudLabelLarge>(DifficultyLevel::buttonIcons(), DifficultyLevel::names(), 56.0f,

@@ -46,7 +46,7 @@ HitShape popupShape(const Image& background) {
     return shape;
 }
 
-void setModes(std::initializer_list<HudButtonSmall*> buttons, int mode) {
+void setModes(std::initializer_list<HudButtonSmall*> buttons, HudComponent::Mode mode) {
     for (HudButtonSmall* button : buttons)
         button->setMode(mode);
 }
@@ -63,8 +63,7 @@ SceneNavigation::SceneNavigation() : SceneWithTopHud("Navigation", GameRun::topH
 
 // Bottom left, its left column and bottom row folded away against the screen's edges.
 void SceneNavigation::buildRewardsHud() {
-    auto background =
-        std::make_unique<ImageHudLoading>("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 316, 389, 118, 87, true);
+    auto background = std::make_unique<ImageHudLoading>(HudFrameFit{316, 389, 118, 87, true});
     int height = static_cast<int>(background->height);
     rewardsHud = addPanel(std::make_unique<HudPanel>(std::move(background), HitShape()));
     placePanel(*rewardsHud, -960, height - 540);
@@ -173,7 +172,8 @@ void SceneNavigation::draw() {
 }
 
 bool SceneNavigation::pointerOnPointPopup(float x, float y) const {
-    float left = pointPopup->x * 540.0f + popupShapeInset, top = pointPopup->y * 540.0f - popupShapeInset;
+    float left = pointPopup->x * coords::pixelsPerUnit + popupShapeInset,
+          top = pointPopup->y * coords::pixelsPerUnit - popupShapeInset;
     return pointPopup->shape.contains(left, top, x, y);
 }
 
@@ -182,12 +182,12 @@ bool SceneNavigation::pointerOnPointPopup(float x, float y) const {
 int SceneNavigation::onMouse(float x, float y, MouseAction action) {
     if (popupState == PointPopupShown && popupDismissable && !pointerOnPointPopup(x, y))
         popupState = NoPopup;
-    if (popupState == NoPopup)
+    if (popupState == NoPopup && !pointerOnHud(x, y))
         hoverPoint(x, y);
     int id = SceneWithTopHud::onMouse(x, y, action);
     HudPanel* popup = shownPopup();
     if (id == 0 && transitionState == None && popup)
-        id = popup->onMouse(x - popup->x * 540.0f, y - popup->y * 540.0f, action);
+        id = popup->onScreenMouse(x, y, action);
     if (id == cmdPlayPoint && action == MouseAction::Press) {
         GameRun::shared().currentPoint = hoveredPoint;
         CombatRound::shared().combatState = CombatState::Setup;
@@ -195,13 +195,21 @@ int SceneNavigation::onMouse(float x, float y, MouseAction action) {
     return id;
 }
 
+int SceneNavigation::escapeCommand() const {
+    if (popupState == ShopPopupShown)
+        return cmdShopBack;
+    if (popupState == PointPopupShown && !popupDismissable && backButton && backButton->mode == HudComponent::Normal)
+        return cmdPopupBack;
+    return cmdOpenInGameMenu;
+}
+
 StarMapPoint* SceneNavigation::pointWithinReach(float x, float y) const {
     StarMap* map = GameRun::shared().currentMap;
     if (!map)
         return nullptr;
     for (const std::unique_ptr<StarMapPoint>& point : map->points) {
-        double dx = static_cast<double>(x) - static_cast<double>(point->x) * 540.0;
-        double dy = static_cast<double>(y) - static_cast<double>(point->y) * 540.0;
+        double dx = static_cast<double>(x) - static_cast<double>(point->x) * coords::pixelsPerUnit;
+        double dy = static_cast<double>(y) - static_cast<double>(point->y) * coords::pixelsPerUnit;
         if (dx * dx + dy * dy <= hoverReachPixels * hoverReachPixels)
             return point.get();
     }
@@ -217,8 +225,8 @@ void SceneNavigation::hoverPoint(float x, float y) {
         return;
     int width = pointPopup->background ? static_cast<int>(pointPopup->background->width) : 0;
     int height = pointPopup->background ? static_cast<int>(pointPopup->background->height) : 0;
-    placePanel(*pointPopup, static_cast<int>(point->x * 540.0f) - width / 2,
-               height / 2 - static_cast<int>(-point->y * 540.0f));
+    placePanel(*pointPopup, static_cast<int>(point->x * coords::pixelsPerUnit) - width / 2,
+               height / 2 - static_cast<int>(-point->y * coords::pixelsPerUnit));
     popupState = PointPopupShown;
     pointPopup->shownPage = static_cast<int>(point->pointLabel());
     if (point == GameRun::shared().currentPoint && point->content == PointContent::Shop) {
@@ -282,7 +290,8 @@ void SceneNavigation::closePopupAndCollect() {
 // An item costs one coin: one already bought or without coins to pay shows inactive.
 void SceneNavigation::setShopSlotButtons(const Reward& reward, HudButtonSmall* revealButton,
                                          HudButtonSmall* lifeButton) const {
-    int mode = reward.collected || GameRun::shared().coins < 1 ? HudComponent::Disabled : HudComponent::Normal;
+    HudComponent::Mode mode =
+        reward.collected || GameRun::shared().coins < 1 ? HudComponent::Disabled : HudComponent::Normal;
     if (reward.type == RewardType::Life)
         lifeButton->setMode(mode);
     else if (reward.type == RewardType::Reveal)

@@ -50,6 +50,9 @@ public:
     void resetForNewGame();
     // The pulse the map is drawn with: steady while the round result or the shop is shown.
     float mapPulse() const;
+    // The command of the Escape key: the shop or the round's result closes as its Back button
+    // closes it; otherwise the in-game menu opens.
+    int escapeCommand() const;
 
     HudPanel* rewardsHud = nullptr;  // also the first panel of the scene's list
     std::unique_ptr<HudPanel> pointPopup, shopPopup;

@@ -44,7 +44,7 @@ bool SceneNewGame::showChosenMap(StarMap* map, int registryIndex) {
     GameRun& run = GameRun::shared();
     bool beginner = registryIndex == beginnerMapIndex;
     mapPreview->setMap(map);
-    int mode = beginner ? HudComponent::Disabled : HudComponent::Normal;
+    HudComponent::Mode mode = beginner ? HudComponent::Disabled : HudComponent::Normal;
     difficultyButton->setMode(mode);
     difficultyLabel->setMode(mode);
     if (!beginner && savedDifficulty >= 0) {

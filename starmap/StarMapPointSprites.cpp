@@ -1,15 +1,14 @@
 #include "starmap/StarMapPointSprites.h"
 
+#include "platform/ProcessWide.h"
+
 namespace {
 ImageRect centredSprite(const char* picture) {
     return ImageRect(picture, 0, 0, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
 }
 }
 
-StarMapPointSprites& StarMapPointSprites::shared() {
-    static StarMapPointSprites instance;
-    return instance;
-}
+StarMapPointSprites& StarMapPointSprites::shared() { return processWide<StarMapPointSprites>(); }
 
 void StarMapPointSprites::loadOnce() {
     if (loaded)

@@ -1,6 +1,7 @@
 #include "starmap/StarMapRegistry.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessWide.h"
 #include "starmap/GameRun.h"
 #include "starmap/StarMapLayout.h"
 #include "starmap/StarMapPointSprites.h"
@@ -23,10 +24,7 @@ std::unique_ptr<StarMap> buildMap(const StarMapLayout& layout) {
 }
 }
 
-StarMapRegistry& StarMapRegistry::shared() {
-    static StarMapRegistry instance;
-    return instance;
-}
+StarMapRegistry& StarMapRegistry::shared() { return processWide<StarMapRegistry>(); }
 
 void StarMapRegistry::build() {
     if (!maps.empty())

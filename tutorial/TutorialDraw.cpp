@@ -2,6 +2,7 @@
 
 #include "combat/CombatRound.h"
 #include "combat/Turret.h"
+#include "render/Coordinates.h"
 #include "tutorial/TutorialHints.h"
 #include "tutorial/TutorialState.h"
 #include "ui/HudPanel.h"
@@ -11,7 +12,7 @@
 
 namespace {
 using Mode = TutorialHints::ButtonMode;
-const float pi = 3.1415927f;
+using coords::pi;
 
 float phaseFraction(const TutorialStep& step) {
     return step.hintPeriod > 0.0f ? step.hintTimer / step.hintPeriod : 0.0f;

@@ -1,18 +1,17 @@
 #include "tutorial/TutorialHints.h"
 
 #include "combat/CombatRound.h"
+#include "platform/ProcessWide.h"
+#include "render/Coordinates.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
-const float degrees = 3.1415927f / 180.0f;
+const float degrees = coords::degree;
 const Color white{1, 1, 1, 1};
 
-std::unique_ptr<TutorialHints>& instance() {
-    static std::unique_ptr<TutorialHints> hints;
-    return hints;
-}
+std::unique_ptr<TutorialHints>& instance() { return processWide<std::unique_ptr<TutorialHints>>(); }
 
 // A hint picture at its own size with its top-left corner on the hint position.
 ImageRect hintPicture(const std::string& name) { return ImageRect(name, 0, 0, AnchorMode::TopLeft, 0, 0, white, 0); }
@@ -52,7 +51,7 @@ Vec2 TutorialHints::aroundStation(float radius, float angle) {
 }
 
 Vec2 TutorialHints::snapped(Vec2 p) {
-    auto snap = [](float v) { return std::trunc(v * 0.5f * 1080.0f) / 1080.0f * 2.0f; };
+    auto snap = [](float v) { return std::trunc(v * 0.5f * coords::referenceHeight) / coords::referenceHeight * 2.0f; };
     return {snap(p.x), snap(p.y)};
 }
 
@@ -83,11 +82,11 @@ void TutorialHints::drawLine(Vec2 a, Vec2 e, float alpha) {
 }
 
 void TutorialHints::drawRectangle(Vec2 a, Vec2 e, float alpha) {
-    hintSelectionRect.firstCornerX = a.x * 540.0f;
-    hintSelectionRect.firstCornerY = a.y * 540.0f;
+    hintSelectionRect.firstCornerX = a.x * coords::pixelsPerUnit;
+    hintSelectionRect.firstCornerY = a.y * coords::pixelsPerUnit;
     hintSelectionRect.offsetX = (a.x + e.x) / 2;
     hintSelectionRect.offsetY = (a.y + e.y) / 2;
-    hintSelectionRect.width = std::fabs(a.x - e.x) * 540.0f;
-    hintSelectionRect.height = std::fabs(a.y - e.y) * 540.0f;
+    hintSelectionRect.width = std::fabs(a.x - e.x) * coords::pixelsPerUnit;
+    hintSelectionRect.height = std::fabs(a.y - e.y) * coords::pixelsPerUnit;
     hintSelectionRect.draw(alpha);
 }

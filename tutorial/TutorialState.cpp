@@ -1,9 +1,8 @@
 #include "tutorial/TutorialState.h"
 
-TutorialState& TutorialState::shared() {
-    static TutorialState instance;
-    return instance;
-}
+#include "platform/ProcessWide.h"
+
+TutorialState& TutorialState::shared() { return processWide<TutorialState>(); }
 
 TutorialStep* TutorialState::currentStep() const {
     if (!currentTutorial || currentStepIndex < 0 || currentStepIndex >= static_cast<int>(currentTutorial->steps.size()))

@@ -41,10 +41,24 @@ const int open = 100;
 
 // The round events that start a waiting step, by its `trigger` code.
 namespace stepTrigger {
-const int none = 0;
-const int shieldGroup1 = 15, shieldGroup2 = 16;  // a shot absorbed by that group's turret 2
-const int firstTurretDestroyed = 20, lastTurretDestroyed = 27;
+enum Code : int {
+    none = 0,
+    shipHurt = 1,        // a ship's hit points fall to 72 or below
+    shipLeftCircle = 4,  // a ship leaves the attack circle
+    roundTimerMark = 5,  // the round timer passes 7.5 s
+    // 0.75 s before the timed ability of group 1's turret 1 to 4 activates
+    firstAbilityWarning = 10,
+    lastAbilityWarning = 13,
+    shieldGroup1 = 15,  // a shot absorbed by the shield of that group's turret 2
+    shieldGroup2 = 16,
+    // the turret of group 1 or 2 and index 1 to 4 destroyed, group 1's first
+    firstTurretDestroyed = 20,
+    lastTurretDestroyed = 27,
+};
 
+inline int abilityWarning(int turretIndex) { return firstAbilityWarning + turretIndex - 1; }
+inline int shieldAbsorbed(int group) { return group == 1 ? shieldGroup1 : shieldGroup2; }
+inline int turretDestroyed(int group, int index) { return firstTurretDestroyed + (group - 1) * 4 + index - 1; }
 inline bool isTurretDestroyed(int code) { return code >= firstTurretDestroyed && code <= lastTurretDestroyed; }
 inline int destroyedGroup(int code) { return (code - firstTurretDestroyed) / 4 + 1; }
 inline int destroyedIndex(int code) { return (code - firstTurretDestroyed) % 4 + 1; }

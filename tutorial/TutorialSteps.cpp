@@ -90,8 +90,7 @@ int messageFrameHeight(int lineCount) { return 26 * lineCount + 19 + 2 * (2 - li
 
 std::unique_ptr<HudPanel> makeMessagePanel(const std::string& message) {
     int lines = static_cast<int>(std::count(message.begin(), message.end(), '\n')) + 1;
-    auto background = std::make_unique<ImageHudLoading>("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 525,
-                                                        messageFrameHeight(lines), 108, 107, false);
+    auto background = std::make_unique<ImageHudLoading>(HudFrameFit{525, messageFrameHeight(lines), 108, 107});
     float backgroundWidth = background->width;
     auto panel = std::make_unique<HudPanel>(std::move(background), HitShape{});
     auto text = std::make_unique<ImageTextStatic>(messageFontSize, message, 38.0f, -19.0f, messageColour);

@@ -3,6 +3,7 @@
 #include "combat/CombatRound.h"
 #include "combat/Ship.h"
 #include "combat/Turret.h"
+#include "render/Coordinates.h"
 #include "tutorial/TutorialHints.h"
 #include "ui/Scene.h"
 #include "ui/SceneRegistry.h"
@@ -15,7 +16,7 @@ const float clickHintPeriod = 0.5f;
 const int clickHintPhases = 3;
 const float dragPhasePeriod = 0.5f;
 const float dragHintSpeed = 0.6f;  // GL units a second the mouse crosses at
-const float angleStep = 15.0f * 3.1415927f / 180.0f;
+const float angleStep = 15.0f * coords::degree;
 const float selectionMargin = 0.06666667f * 1.3f;  // beyond a ship's centre, 46.8 reference pixels
 
 // A turret of the round that exists and has no hit points left.

@@ -60,7 +60,7 @@ void HudButton::setHilight(bool on) {
         tint(hudColors::scheme(colorScheme));
 }
 
-void HudButton::setMode(int newMode) { mode = newMode; }
+void HudButton::setMode(Mode newMode) { mode = newMode; }
 
 void HudButton::resetPulse() { pulseTimer = 0.0f; }
 

@@ -31,7 +31,7 @@ public:
     void draw(float x, float y, float alpha) override;
     int onMouse(float x, float y, MouseAction action) override;
     void setHilight(bool on) override;
-    void setMode(int newMode) override;
+    void setMode(Mode newMode) override;
     void resetPulse() override;
     void update(float dt) override;
 

@@ -14,8 +14,8 @@ ImageRect picture(const char* name, float xPx, float yPx) {
 
 HudCheckboxAndLabel::HudCheckboxAndLabel(const std::string& captionText, float offsetYPx, int checkboxId,
                                          bool* boundSetting)
-    : id(checkboxId), shape{25, -25, {}, {}}, offsetX(coords::toGL(56)), offsetY(coords::toGL(offsetYPx)),
-      boxNormal(picture("Checkbox Not Hilighted Blue.png", 0, -14)),
+    : id(checkboxId), shape{25, -25, {}, {}}, labelShape{415, -61, {}, {}}, offsetX(coords::toGL(56)),
+      offsetY(coords::toGL(offsetYPx)), boxNormal(picture("Checkbox Not Hilighted Blue.png", 0, -14)),
       boxHilighted(picture("Checkbox Hilighted Blue.png", 0, -14)), boxTick(picture("Checkbox Center.png", 0, -14)),
       plateNormal(picture("Label Large Medium Not Hilighted Blue.png", 41, 0)),
       plateHilighted(picture("Label Large Medium Hilighted Blue.png", 41, 0)) {
@@ -40,9 +40,10 @@ void HudCheckboxAndLabel::draw(float x, float y, float alpha) {
 }
 
 int HudCheckboxAndLabel::onMouse(float x, float y, MouseAction action) {
-    float originX = static_cast<float>(wholePixels(offsetX) + 9);
-    float originY = static_cast<float>(wholePixels(offsetY) - 23);
-    if (!shape.contains(originX, originY, x, y))
+    // The box's picture has a margin of 9 pixels left and 9 above the box (drawn 14 below the
+    // top); the plate's picture is drawn 41 pixels right of it and has a margin of 5.
+    const float left = static_cast<float>(wholePixels(offsetX)), top = static_cast<float>(wholePixels(offsetY));
+    if (!shape.contains(left + 9, top - 23, x, y) && !labelShape.contains(left + 46, top - 5, x, y))
         return 0;
     if (action == MouseAction::Press) {
         hudClickSound().play();

@@ -8,7 +8,7 @@
 #include "ui/HudComponent.h"
 
 // A tick box with its caption on a label plate beside it, for on/off settings. A press on the
-// box toggles it and reports the id. The ticked state lives in the setting the box is bound
+// box or on its label toggles it and reports the id. The ticked state lives in the setting the box is bound
 // to (a flag that outlives the widget), or in the box itself when it is bound to nothing.
 class HudCheckboxAndLabel : public HudComponent {
 public:
@@ -26,7 +26,8 @@ public:
 
     int id = 0;
     std::unique_ptr<ImageTextStatic> caption;
-    HitShape shape;
+    HitShape shape;                        // the box
+    HitShape labelShape;                   // the visible plate of the caption
     float offsetX = 0.0f, offsetY = 0.0f;  // GL units
     ImageRect boxNormal, boxHilighted, boxTick, plateNormal, plateHilighted;
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/MouseAction.h"
 
+#include "render/Coordinates.h"
+
 // The base of every HUD widget. A widget lives in a row of a panel, which passes it the
 // panel's origin when drawing (GL units) and mouse positions relative to the panel
 // (reference pixels, y up), and which decides what is hilighted. Operations a widget kind
@@ -17,7 +19,7 @@ public:
     virtual int onMouse(float x, float y, MouseAction action);
     virtual void setHilight(bool on);
     virtual void setIndex(int index);
-    virtual void setMode(int newMode);
+    virtual void setMode(Mode newMode);
     virtual void setValue(float value);
     virtual void resetPulse();
     virtual void update(float dt);
@@ -26,8 +28,8 @@ public:
     // back from GL units is rounded to a thousandth first, so 100 pixels stays 100.
     static int wholePixels(float glUnits);
     // A GL-unit offset in reference pixels.
-    static float pixels(float glUnits) { return glUnits * 540.0f; }
+    static float pixels(float glUnits) { return glUnits * coords::pixelsPerUnit; }
 
     bool hilighted = false;
-    int mode = Normal;
+    Mode mode = Normal;
 };

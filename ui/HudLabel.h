@@ -32,7 +32,7 @@ public:
     void setHilight(bool on) override { hilighted = on; }
     // Which icon shows; -1 or an index beyond the list shows none.
     void setIndex(int index) override { iconIndex = index; }
-    void setMode(int newMode) override { mode = newMode; }
+    void setMode(Mode newMode) override { mode = newMode; }
     // The value text becomes v as a whole number.
     void setValue(float v) override;
 

@@ -74,6 +74,18 @@ void HudPanel::clearSelectionsFromRow2() {
     }
 }
 
+int HudPanel::onScreenMouse(float screenX, float screenY, MouseAction action) {
+    return onMouse(screenX - coords::toPixels(x), screenY - coords::toPixels(y), action);
+}
+
+bool HudPanel::coversScreenPoint(float screenX, float screenY) const {
+    return covers(screenX - coords::toPixels(x), screenY - coords::toPixels(y));
+}
+
+bool HudPanel::covers(float px, float py) const {
+    return background && px >= 0.0f && px <= background->width && py <= 0.0f && py >= -background->height;
+}
+
 int HudPanel::onMouse(float px, float py, MouseAction action) {
     int result = 0;
     int pageChoice = rows.size() >= 2 ? rows[1].selected : -1;

@@ -46,6 +46,12 @@ public:
     // (x, y) relative to the panel origin in reference pixels. Returns the id of the last
     // component, in row and component order, that reported one.
     int onMouse(float x, float y, MouseAction action);
+    // Whether (x, y), relative to the panel origin in reference pixels, lies on the panel's
+    // background rectangle, drawn or transparent.
+    bool covers(float x, float y) const;
+    // The same two for a point of the screen in reference pixels.
+    int onScreenMouse(float screenX, float screenY, MouseAction action);
+    bool coversScreenPoint(float screenX, float screenY) const;
     // Makes index the row's selection; rows from 1 on move the hilight with it.
     void select(int row, int index);
     // Shows row p + 2 alone among the rows from 2 on.

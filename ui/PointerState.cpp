@@ -1,6 +1,5 @@
 #include "ui/PointerState.h"
 
-PointerState& PointerState::shared() {
-    static PointerState instance;
-    return instance;
-}
+#include "platform/ProcessWide.h"
+
+PointerState& PointerState::shared() { return processWide<PointerState>(); }

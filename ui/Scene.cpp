@@ -1,6 +1,7 @@
 #include "ui/Scene.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessWide.h"
 #include "platform/SoundEffect.h"
 #include "render/Coordinates.h"
 #include "render/SpaceBackdrop.h"
@@ -12,13 +13,17 @@ SoundEffect* Scene::warpOutSound = nullptr;
 int Scene::completedTransitionsIn = 0;
 
 namespace {
-std::unique_ptr<SpaceBackdrop>& sharedBackdrop() {
-    static std::unique_ptr<SpaceBackdrop> instance;
-    return instance;
-}
+std::unique_ptr<SpaceBackdrop>& sharedBackdrop() { return processWide<std::unique_ptr<SpaceBackdrop>>(); }
 }
 
 SpaceBackdrop* Scene::backdrop() { return sharedBackdrop().get(); }
+
+void Scene::releaseShared() {
+    sharedBackdrop().reset();
+    warpInSound = nullptr;
+    warpOutSound = nullptr;
+    completedTransitionsIn = 0;
+}
 
 Scene::Scene(const std::string& name) : sceneName(name) {
     if (!sharedBackdrop())
@@ -84,9 +89,9 @@ bool Scene::loadNextStep() {
     currentStep = &sequence[static_cast<std::size_t>(nextStep)];
     stepElapsed = 0.0f;
     nextStep += 1;
-    if (currentStep->sound == TransitionStep::WarpInSound && warpInSound)
+    if (currentStep->sound == TransitionStep::WarpIn && warpInSound)
         warpInSound->play();
-    if (currentStep->sound == TransitionStep::WarpOutSound && warpOutSound)
+    if (currentStep->sound == TransitionStep::WarpOut && warpOutSound)
         warpOutSound->play();
     runStepAction(currentStep->action);
     return true;
@@ -180,11 +185,18 @@ int Scene::onMouse(float x, float y, MouseAction action) {
     if (transitionState != None)
         return 0;
     for (std::unique_ptr<HudPanel>& panel : panels) {
-        int id = panel->onMouse(x - panel->x * 540.0f, y - panel->y * 540.0f, action);
+        int id = panel->onScreenMouse(x, y, action);
         if (id > 0)
             return id;
     }
     return 0;
+}
+
+bool Scene::pointerOnHud(float x, float y) const {
+    for (const std::unique_ptr<HudPanel>& panel : panels)
+        if (panel->coversScreenPoint(x, y))
+            return true;
+    return false;
 }
 
 void Scene::updateBackdrop(float dt, bool drifting) {

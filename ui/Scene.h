@@ -34,6 +34,9 @@ public:
     virtual void clearHover();
     // Mouse at (x, y) reference pixels; returns the id a HUD component reports, or 0.
     virtual int onMouse(float x, float y, MouseAction action);
+    // Whether the pointer (reference pixels) is over one of the scene's HUD panels: a press
+    // there belongs to the HUD, never to what lies under it.
+    virtual bool pointerOnHud(float x, float y) const;
     // Run by a transition step whose action is SceneEvent.
     virtual void onTransitionEvent() {}
     virtual void updateBackdrop(float dt, bool drifting);
@@ -56,6 +59,9 @@ public:
     static int completedTransitionsIn;
     // The one backdrop behind every scene, made by the first scene constructed.
     static SpaceBackdrop* backdrop();
+    // Forgets what the scenes share (the backdrop, the warp sounds, the count of finished
+    // transitions in), as a new process starts.
+    static void releaseShared();
 
     float hudAlpha = 1.0f, backdropAlpha = 1.0f, contentAlpha = 1.0f;
     int transitionState = None;

@@ -1,11 +1,9 @@
 #include "ui/SceneRegistry.h"
 
+#include "platform/ProcessWide.h"
 #include "ui/Scene.h"
 
-SceneRegistry& SceneRegistry::shared() {
-    static SceneRegistry instance;
-    return instance;
-}
+SceneRegistry& SceneRegistry::shared() { return processWide<SceneRegistry>(); }
 
 void SceneRegistry::set(SceneId id, std::unique_ptr<Scene> scene) {
     slots[static_cast<std::size_t>(id)] = std::move(scene);

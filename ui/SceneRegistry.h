@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-class Scene;
+#include "ui/Scene.h"
 
 // Which screen a registry slot holds.
 // clang-format off
@@ -19,6 +19,12 @@ public:
     static SceneRegistry& shared();
 
     Scene* get(SceneId id) const { return slots[static_cast<std::size_t>(id)].get(); }
+    // The scene of the slot as its own class: none when the slot is empty or holds another
+    // class (a test's stand-in).
+    template <class T>
+    T* get(SceneId id) const {
+        return dynamic_cast<T*>(get(id));
+    }
     void set(SceneId id, std::unique_ptr<Scene> scene);
     // Deletes the scenes in shutdown order: main menu first, then the others in slot order.
     void clear();

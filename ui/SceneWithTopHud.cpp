@@ -1,5 +1,6 @@
 #include "ui/SceneWithTopHud.h"
 
+#include "platform/ProcessWide.h"
 #include "render/Coordinates.h"
 #include "render/ImageHudTop.h"
 #include "ui/CommandId.h"
@@ -26,13 +27,15 @@ struct TopHudParts {
     int scenes = 0;  // the scenes sharing the strip
 };
 
-TopHudParts& parts() {
-    static TopHudParts instance;
-    return instance;
-}
+TopHudParts& parts() { return processWide<TopHudParts>(); }
 }
 
 HudPanel* SceneWithTopHud::topHud() { return parts().panel.get(); }
+
+void SceneWithTopHud::releaseTopHud() {
+    parts() = TopHudParts();
+    topHudOffsetY = playAreaLeft = playAreaRight = playAreaTop = playAreaBottom = 0.0f;
+}
 
 void SceneWithTopHud::buildTopHud(const TopHudLabels& labels) {
     TopHudParts& p = parts();
@@ -66,9 +69,9 @@ SceneWithTopHud::SceneWithTopHud(const std::string& name, const TopHudLabels& la
 }
 
 SceneWithTopHud::~SceneWithTopHud() {
+    // After a process reset the strip is gone already and the count starts from 0 again.
     TopHudParts& p = parts();
-    p.scenes -= 1;
-    if (p.scenes == 0)
+    if (p.scenes > 0 && --p.scenes == 0)
         p = TopHudParts();
 }
 
@@ -93,11 +96,16 @@ void SceneWithTopHud::clearHover() {
         panel->onMouse(-10000.0f, -10000.0f, MouseAction::Move);
 }
 
+bool SceneWithTopHud::pointerOnHud(float x, float y) const {
+    const HudPanel* strip = topHud();
+    return Scene::pointerOnHud(x, y) || (strip && strip->coversScreenPoint(x, y));
+}
+
 int SceneWithTopHud::onMouse(float x, float y, MouseAction action) {
     int id = Scene::onMouse(x, y, action);
     HudPanel* panel = topHud();
     if (id != 0 || transitionState != None || !panel)
         return id;
-    int topId = panel->onMouse(x - panel->x * 540.0f, y - panel->y * 540.0f, action);
+    int topId = panel->onScreenMouse(x, y, action);
     return topId > 0 ? topId : 0;
 }

@@ -33,10 +33,14 @@ public:
     void draw() override;
     void clearHover() override;
     int onMouse(float x, float y, MouseAction action) override;
+    // The shared strip counts as HUD over its whole width, its empty part included.
+    bool pointerOnHud(float x, float y) const override;
 
     // Shows the current difficulty and counters of the game run.
     static void showGameRun(const TopHudValues& values);
     static HudPanel* topHud();
+    // Deletes the shared strip and forgets the play area, as a new process starts.
+    static void releaseTopHud();
 
     // The play area below the strip, in GL units.
     static float topHudOffsetY, playAreaLeft, playAreaRight, playAreaTop, playAreaBottom;

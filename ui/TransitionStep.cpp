@@ -5,11 +5,11 @@
 void TransitionStep::evaluate(float t) {
     float h = hudFrom + (hudTo - hudFrom) * t;
     float k = 1.0f - (darkFrom + (darkTo - darkFrom) * t);
-    if (blendMode == 0) {
+    if (blendMode == HudAlone) {
         out0 = k * h;
         out1 = k;
         out2 = k;
-    } else if (blendMode == 1) {
+    } else if (blendMode == HudAndContent) {
         out0 = k * h;
         out1 = k;
         out2 = k * h;

@@ -27,7 +27,7 @@ TEST(EndToEndTest, ARunFromStartToTheWindowsCloseButton) {
 
     std::vector<std::string> lines = game.logLines();
     ASSERT_GE(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "Velmora Log File  Version 1.0.1");
+    EXPECT_EQ(lines[0], logHeader());
     EXPECT_EQ(lines[6], "Found file path of program.  Absolute path to folder is being used.");
     EXPECT_EQ(game.logCount("Vertical Sync = "), 1);
     const std::vector<std::string> inOrder{"GLFW loaded correctly",
@@ -95,7 +95,7 @@ TEST(EndToEndTest, TheMusicPlaysFromTheFirstScreen) {
     ASSERT_TRUE(game.waitForLogLine("Finished transitioning in for Scene \"Main Menu\"", 60.0));
     // Two seconds of 22050 Hz 16-bit stereo mixed into the file.
     const std::size_t twoSeconds = 22050u * 4 * 2;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto deadline = deadlineIn(30);
     while (readFile(output).size() < twoSeconds && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(game.closeWindow());

@@ -53,7 +53,7 @@ TEST(FrameStatsTest, LongFramesStillWaitForSixtyOfThem) {
 TEST(FramePacingTest, BudgetStepAndClock) {
     EXPECT_EQ(framePacing::frameBudget(144), 6944);
     EXPECT_EQ(framePacing::frameBudget(60), 16666);
-    EXPECT_EQ(framePacing::frameBudget(0), 50000);
+    EXPECT_EQ(framePacing::frameBudget(0), 16666) << "an unknown rate is taken as 60 Hz";
     EXPECT_EQ(framePacing::frameBudget(19), 50000);
     EXPECT_EQ(framePacing::stepMicros(2000000), 50000);
     EXPECT_EQ(framePacing::stepMicros(0), 0);

@@ -12,7 +12,6 @@ const ScreenPoint difficultyPanel{-312, 348};  // 624 × 696
 const ScreenPoint mapSelectPanel{-620, 394};   // 1241 × 789
 const ScreenPoint difficultyButton = inButton(newGamePanel, {55, -102});
 const ScreenPoint mapSelectButton = inButton(newGamePanel, {55, -180});
-const ScreenPoint newGameBack = inButton(newGamePanel, {55, -510}, 100);
 const ScreenPoint levelPage2 = inButton(difficultyPanel, {472, -567}, 40);
 const ScreenPoint hard1 = inButton(difficultyPanel, {79, -99});  // the first level of page 2
 const ScreenPoint mapPage2 = inButton(mapSelectPanel, {472, -660}, 40);
@@ -46,8 +45,7 @@ protected:
 TEST_F(GameSetupFlowTest, ALevelAndAMapChosenOnTheSetUpScreensAreKeptAcrossARestart) {
     mkdir((home.path() + "/Documents").c_str(), 0755);
     mkdir(home.userFolder().c_str(), 0755);
-    std::ofstream(home.userFolder() + "settings.txt")
-        << "Velmora Settings File  Version 1.0.1\n1\n1\n2\n4\n1\n1\n0\n0\n\n";
+    std::ofstream(home.userFolder() + "settings.txt") << settingsHeader() + "\n1\n1\n2\n4\n1\n1\n0\n0\n\n";
     start();
     for (const char* scene : {"New Game", "Difficulty Select", "Map Select", "Victory", "Defeat"})
         EXPECT_TRUE(game->logHas(std::string("Finished loading Scene \"") + scene + "\"")) << scene;

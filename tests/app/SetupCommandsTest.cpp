@@ -9,6 +9,8 @@
 #include "support/GlFixture.h"
 #include "ui/HudLabelLarge.h"
 
+#include "support/TestEnvironment.h"
+
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -119,7 +121,7 @@ void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class AppliedSettingsTest : public SetupCommandsTest, public ::testing::WithParamInterface<StartCase> {};
 
-const char* const header = "Velmora Settings File  Version 1.0.1\n1\n1\n";
+const std::string header = settingsHeader() + "\n1\n1\n";
 
 TEST_P(AppliedSettingsTest, MarkTheLevelAndTheMapOnTheSetUpScreens) {
     const StartCase& c = GetParam();

@@ -6,15 +6,21 @@
 #include "support/ScriptedPlayer.h"
 #include "ui/SceneRegistry.h"
 
+#include <glad/gl.h>
+
 namespace {
 const float frame = 1.0f / 60.0f;
 
 // A running round, drawn every frame, with abilities firing, ships fighting and the player
-// giving orders, makes no heap allocation once it has settled.
+// giving orders, makes no heap allocation once it has settled. Allocations come from the
+// game's own code, not from the pixels the driver fills, so the frames are drawn into a
+// viewport of 16 x 9 pixels: every call is made as on the screen, at a fraction of the cost
+// of 1,800 full-screen frames in a software renderer.
 TEST_F(CombatFixture, ARunningRoundAllocatesNothingPerFrame) {
+    glViewport(0, 0, 16, 9);
     SceneRegistry& scenes = SceneRegistry::shared();
     scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
-    auto* combat = static_cast<SceneCombat*>(scenes.get(SceneId::Combat));
+    auto* combat = scenes.get<SceneCombat>(SceneId::Combat);
     scenes.activeScene = combat;
     GameRun::shared().difficultyIndex = 10;
     GameRun::shared().lives = 99;
@@ -40,5 +46,6 @@ TEST_F(CombatFixture, ARunningRoundAllocatesNothingPerFrame) {
     scenes.activeScene = nullptr;
     scenes.set(SceneId::Combat, nullptr);
     deleteFonts();
+    glViewport(0, 0, 1920, 1080);
 }
 }

@@ -1,6 +1,7 @@
 #include "combat/SceneCombat.h"
 #include "combat/CombatFixture.h"
 #include "render/BitmapFont.h"
+#include "ui/PointerState.h"
 #include "ui/SceneRegistry.h"
 
 #include <algorithm>
@@ -174,5 +175,39 @@ TEST_F(SceneCombatTest, ARoundLeftForAnotherScreenStandsStillUntilTheHandOver) {
     EXPECT_EQ(round.roundTimer, timer);
     EXPECT_TRUE(ship(0).position == position);
     SceneRegistry::shared().pendingScene = nullptr;
+}
+}
+
+namespace {
+// A press belongs to the HUD wherever the top strip lies, its empty part between the guide
+// button and the difficulty label included: it must give no order to the field below it.
+TEST_F(SceneCombatTest, PressesOnTheTopStripGiveNoOrderAndJustBelowItDo) {
+    scene->selectGroup(3);
+    PointerState& pointer = PointerState::shared();
+    // A press, a move to (x + dx, y + dy) with the button held, and the release there.
+    auto pressMoveRelease = [&](bool left, float x, float y, float dx, float dy) {
+        bool& held = left ? pointer.leftButtonHeld : pointer.rightButtonHeld;
+        held = true;
+        scene->onMouse(x, y, MouseAction::Press);
+        scene->onMouse(x + dx, y + dy, MouseAction::Drag);
+        held = false;
+        scene->onMouse(x + dx, y + dy, MouseAction::Release);
+    };
+    auto leftClick = [&](float x, float y) { pressMoveRelease(true, x, y, 40, -30); };
+    auto rightDrag = [&](float x, float y) { pressMoveRelease(false, x, y, 300, -10); };
+    const float stripEmptyX = -230.0f, stripEmptyY = 520.0f, belowStripY = 460.0f;
+    ASSERT_TRUE(scene->pointerOnHud(stripEmptyX, stripEmptyY));
+    ASSERT_FALSE(scene->pointerOnHud(stripEmptyX, belowStripY));
+
+    leftClick(stripEmptyX, stripEmptyY);
+    rightDrag(stripEmptyX, stripEmptyY);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(ship(i).hasMoveOrder) << "ship " << i;
+    EXPECT_EQ(scene->commands.selectedShips.size(), 6u) << "no selection rectangle replaced the selection";
+
+    rightDrag(stripEmptyX, belowStripY);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(ship(i).hasMoveOrder) << "the same line order below the strip reaches ship " << i;
+    pointer = PointerState();
 }
 }

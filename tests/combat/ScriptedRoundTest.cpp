@@ -22,7 +22,7 @@ protected:
         CombatFixture::SetUp();
         SceneRegistry& scenes = SceneRegistry::shared();
         scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
-        scene = static_cast<SceneCombat*>(scenes.get(SceneId::Combat));
+        scene = scenes.get<SceneCombat>(SceneId::Combat);
         scenes.set(SceneId::Defeat, std::make_unique<Scene>("Defeat"));
         scenes.activeScene = scene;
         scenes.pendingScene = nullptr;

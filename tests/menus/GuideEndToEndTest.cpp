@@ -50,7 +50,7 @@ protected:
             ScreenPoint p = pageButton(page == 0 ? 1 : (page == 1 ? 0 : page));
             game.moveTo(p);
             std::vector<unsigned char> now;
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            auto deadline = deadlineIn(5);
             do {
                 now = screenNow();
             } while (changedContent(previous, now, screenWidth) < 3000 && std::chrono::steady_clock::now() < deadline);

@@ -14,14 +14,9 @@ const ScreenPoint verticalSyncBox{settingsPanel.x + 56 + 9 + 12, settingsPanel.y
 const ScreenPoint feedbackBack = inButton(feedbackPanel, {55, -201}, 100);
 const ScreenPoint feedbackOk = inButton(feedbackPanel, {370, -201}, 100);
 
-// The music slider's knob travels 307 pixels from 20 pixels into the slider.
-ScreenPoint musicSliderAt(float value) {
-    return {settingsPanel.x + 61 + 20 + static_cast<int>(value * 307.0f + 0.5f), settingsPanel.y - 161 - 9 - 13};
-}
-
 // Waits until a file written by another process holds at least one line.
 std::vector<std::string> waitForLines(const std::string& path) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = deadlineIn(10);
     std::vector<std::string> lines;
     while ((lines = readLines(path)).empty() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -36,7 +31,7 @@ protected:
                            const std::vector<std::string>& environment = {}) {
         mkdir((home.path() + "/Documents").c_str(), 0755);
         mkdir(home.userFolder().c_str(), 0755);
-        std::ofstream(home.userFolder() + "settings.txt") << "Velmora Settings File  Version 1.0.1\n"
+        std::ofstream(home.userFolder() + "settings.txt") << settingsHeader() + "\n"
                                                           << musicVolume << "\n1\n0\n0\n1\n1\n0\n0\n\n";
         GameProcess::Options options;
         options.audioDriver = audioDriver;
@@ -84,6 +79,28 @@ TEST_F(MenuFlowTest, SettingsAndFeedbackGoAndComeBackAndBackSavesTheSettings) {
     EXPECT_TRUE(game->logHas("Finished transitioning out for Scene \"Feedback\""));
     EXPECT_EQ(game->logCount("Finished transitioning in for Scene \"Main Menu\""), 3);
     quitFromMainMenu();
+}
+
+// Escape does what the screens' Back buttons do, and opens and closes the in-game menu on the
+// star map; on the main menu, which has no way back, it does nothing.
+TEST_F(MenuFlowTest, EscapeGoesBackAndOpensAndClosesTheInGameMenu) {
+    startWithSettings();
+    game->key("Escape");
+    clickAndWait(mainMenuSettings, "Finished transitioning in for Scene \"Settings\"");
+    EXPECT_EQ(game->logCount("Finished transitioning out for Scene \"Main Menu\""), 1)
+        << "Escape on the main menu went somewhere";
+    ASSERT_TRUE(game->keyToScene("Escape", "Main Menu"));
+    EXPECT_TRUE(game->logHas("Settings file saved correctly.")) << "as Back saves";
+    ASSERT_TRUE(game->clickToScene(mainMenuNewGame, "New Game"));
+    ASSERT_TRUE(game->keyToScene("Escape", "Main Menu"));
+    ASSERT_TRUE(game->clickToScene(mainMenuNewGame, "New Game"));
+    ASSERT_TRUE(game->clickToScene(newGamePlay, "Navigation"));
+    ASSERT_TRUE(game->keyToScene("Escape", "In Game Menu"));
+    ASSERT_TRUE(game->keyToScene("Escape", "Navigation"));
+    ASSERT_TRUE(game->keyToScene("Escape", "In Game Menu"));
+    EXPECT_EQ(game->logCount("ERROR:"), 0);
+    ASSERT_TRUE(game->closeWindow());
+    EXPECT_EQ(game->waitForExit(), 0);
 }
 
 TEST_F(MenuFlowTest, QuitDoesNotRewriteTheSettingsAndClicksDuringATransitionDoNothing) {

@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
         scenes.set(SceneId::Navigation, std::make_unique<SceneNavigation>());
         scenes.set(SceneId::Victory, std::make_unique<SceneVictory>());
         scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
-        photographCombat(gl, *static_cast<SceneCombat*>(scenes.get(SceneId::Combat)), out + "/combat.png");
-        photographShop(gl, *static_cast<SceneNavigation*>(scenes.get(SceneId::Navigation)), out + "/shop.png");
+        photographCombat(gl, *scenes.get<SceneCombat>(SceneId::Combat), out + "/combat.png");
+        photographShop(gl, *scenes.get<SceneNavigation>(SceneId::Navigation), out + "/shop.png");
         photographVictory(gl, *scenes.get(SceneId::Victory), out + "/victory.png");
         scenes.clear();
         gameScenes::releaseGraphics();

@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+#ifdef _WIN32
+const std::string executableSuffix = ".exe";
+#else
+const std::string executableSuffix = "";
+#endif
+
 // A query that reports a path as the operating system would: cut to the buffer, with the
 // insufficient-buffer code when it did not fit.
 ExecutablePathQuery pathOfLength(std::size_t length, std::vector<std::size_t>& sizesAsked) {
@@ -45,9 +51,11 @@ TEST(ExecutablePathTest, FailuresGiveTwoErrorLines) {
 }
 
 TEST(ExecutablePathTest, TheRealQueryFindsThisTestProgram) {
-    ExecutablePathResult result = readExecutablePath(queryProcSelfExe);
-    EXPECT_NE(result.path.find("velmora_unit_tests"), std::string::npos) << result.path;
-    EXPECT_EQ(folderOfPath(result.path) + "velmora_unit_tests", result.path);
+    ExecutablePathResult result = readExecutablePath(queryExecutablePath);
+    std::string folder = folderOfPath(result.path);
+    ASSERT_FALSE(folder.empty()) << result.path;
+    EXPECT_EQ(result.path.compare(folder.size(), std::string::npos, "velmora_unit_tests" + executableSuffix), 0)
+        << result.path;
 }
 
 TEST(PathsTest, DocumentsFolderComesFromTheUserDirsFile) {

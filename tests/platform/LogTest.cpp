@@ -1,4 +1,5 @@
 #include "platform/Log.h"
+#include "platform/SystemReport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,10 @@ TEST(LogTest, StartsWithTheHeaderAndTheSystemReport) {
     logLine("first\nsecond");
     std::vector<std::string> lines = readLines(newestLog(home));
     ASSERT_GE(lines.size(), 9u);
-    EXPECT_EQ(lines[0], "Velmora Log File  Version 1.0.1");
+    EXPECT_EQ(lines[0], logHeader());
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2].rfind("OS: Linux ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].rfind("OS: ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2], operatingSystemLine());
     EXPECT_EQ(lines[3].rfind("Processor: ", 0), 0u) << lines[3];
     EXPECT_EQ(lines[4].rfind("Ram: ", 0), 0u) << lines[4];
     EXPECT_NE(lines[4].find(" MB Total, "), std::string::npos);

@@ -1,5 +1,7 @@
 #include "platform/SettingsFile.h"
 
+#include "support/TestEnvironment.h"
+
 #include <cctype>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,7 +18,7 @@ struct ReadCase {
     std::vector<int> abilityPool;
 };
 
-const char* const header = "Velmora Settings File  Version 1.0.1\n";
+const std::string header = settingsHeader() + "\n";
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
 
@@ -43,6 +45,11 @@ const std::string listWithText = std::string(header) + "1\n1\n0\n0\n0\n1\n0\n0\n
 const std::string trailingText = std::string(header) + "0.25abc\n1\n12abc\n0\n0\n1\n0\n0\n\n";
 const std::string garbledVolume = std::string(header) + "loud\n1\n3\n0\n0\n1\n0\n0\n\n";
 const std::string garbledDisplay = std::string(header) + "0.5\n1\n3\n0\n0\nyes\n0\n0\n\n";
+// Saved on Windows: every line ends with CR LF, the last one (the empty list) too.
+const std::string windowsLines =
+    "Velmora Settings File  Version 1.0.1\r\n0.75\r\n1\r\n3\r\n2\r\n0\r\n1\r\n0\r\n5\r\n\r\n";
+const std::string windowsList =
+    "Velmora Settings File  Version 1.0.1\r\n0.75\r\n1\r\n3\r\n2\r\n0\r\n1\r\n0\r\n5\r\n4,9\r\n";
 const std::string hugeNumber = std::string(header) + "0.5\n1\n99999999999\n0\n0\n1\n0\n0\n\n";
 
 // A whole file with the given music volume and difficulty lines.
@@ -74,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a volume too small for a float is 0", withVolumeAndDifficulty("1e-50"), true, 0.0f, 3, false, 0, {}},
         ReadCase{
             "a hex integer reads its leading 0", withVolumeAndDifficulty("0.5", "0x1F"), true, 0.5f, 0, false, 0, {}},
+        ReadCase{"CR LF line ends, empty list", windowsLines.c_str(), true, 0.75f, 3, false, 5, {}},
+        ReadCase{"CR LF line ends, a list", windowsList.c_str(), true, 0.75f, 3, false, 5, {4, 9}},
         ReadCase{"header without a dot", "Velmora Settings File\n1\n", false, 1.0f, 0, true, 0, {}},
         ReadCase{"empty file", "", false, 1.0f, 0, true, 0, {}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) {

@@ -2,10 +2,14 @@
 #include "platform/Log.h"
 #include "support/TestEnvironment.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 // Settings are read and written in the per-user folder of a temporary HOME.
@@ -17,7 +21,7 @@ protected:
         settings.turretAbilitySet = 0;
         settings.abilityPool.clear();
     }
-    void writeSettings(const std::string& text) { std::ofstream(home.userFolder() + "settings.txt") << text; }
+    void writeSettings(const std::string& text) { writeFile(home.userFolder() + "settings.txt", text); }
     bool logHas(const std::string& line) { return ::logHas(home, line); }
 
     TemporaryHome home;
@@ -31,6 +35,8 @@ TEST_F(SettingsTest, AMissingFileMeansFullscreenAndIsNotCreated) {
     EXPECT_FALSE(fileExists(home.userFolder() + "settings.txt"));
 }
 
+#ifndef _WIN32
+// A link to itself is a POSIX way to have a file that is there but cannot be opened.
 TEST_F(SettingsTest, AFileThatIsThereButCannotBeOpenedIsAnError) {
     // A link to itself cannot be opened, even by root.
     ASSERT_EQ(symlink("settings.txt", (home.userFolder() + "settings.txt").c_str()), 0);
@@ -38,16 +44,17 @@ TEST_F(SettingsTest, AFileThatIsThereButCannotBeOpenedIsAnError) {
     EXPECT_FALSE(settings.settingsLoaded);
     EXPECT_TRUE(logHas("ERROR: Couldn't load the settings file."));
 }
+#endif
 
 TEST_F(SettingsTest, AGarbledFileKeepsTheDisplayModeReadSoFar) {
-    writeSettings("Velmora Settings File  Version 1.0.1\n0.5\n1\n2\n0\n0\n1\nbroken\n");
+    writeSettings(settingsHeader() + "\n0.5\n1\n2\n0\n0\n1\nbroken\n");
     EXPECT_FALSE(settings.load());
     EXPECT_FALSE(settings.settingsLoaded);
     EXPECT_TRUE(logHas("ERROR: Exception thrown couldn't load the settings file"));
 }
 
 TEST_F(SettingsTest, AWholeFileLoadsAndKeepsThePool) {
-    writeSettings("Velmora Settings File  Version 1.0.1\n0.5\n1\n2\n0\n1\n1\n0\n4\n3,9\n");
+    writeSettings(settingsHeader() + "\n0.5\n1\n2\n0\n1\n1\n0\n4\n3,9\n");
     EXPECT_TRUE(settings.load());
     EXPECT_TRUE(settings.settingsLoaded);
     EXPECT_FLOAT_EQ(settings.read.musicVolume, 0.5f);
@@ -62,18 +69,29 @@ TEST_F(SettingsTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     settings.save();
     std::vector<std::string> lines = readLines(home.userFolder() + "settings.txt");
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines[0], "Velmora Settings File  Version 1.0.1");
+    EXPECT_EQ(lines[0], settingsHeader());
     EXPECT_EQ(lines[9], "1,2");
-    EXPECT_FALSE(fileExists(home.userFolder() + "settings.txt.tmp"));
+    EXPECT_EQ(folderEntries(home.userFolder()), (std::set<std::string>{"Logs", "settings.txt"}));
     EXPECT_TRUE(logHas("Settings file saved correctly."));
 }
 
+#ifndef _WIN32
 TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsTheOldOneAndLogsNothing) {
-    writeSettings("Velmora Settings File  Version 1.0.1\n");
-    // A folder in the temporary file's place makes the write fail, even for root.
-    mkdir((home.userFolder() + "settings.txt.tmp").c_str(), 0755);
+    writeSettings(settingsHeader() + "\n");
+    // A file-size limit of 16 bytes fails the write after its first bytes, as a full disk
+    // does, even for root; past the limit a write fails instead of raising SIGXFSZ.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     settings.save();
-    EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), "Velmora Settings File  Version 1.0.1\n");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(readFile(home.userFolder() + "settings.txt"), settingsHeader() + "\n");
+    EXPECT_EQ(folderEntries(home.userFolder()), (std::set<std::string>{"Logs", "settings.txt"}));
     EXPECT_FALSE(logHas("Settings file saved correctly."));
 }
+#endif
 }

@@ -26,7 +26,7 @@ protected:
     std::string record() const { return home.path() + "/opened.txt"; }
     // The opener runs detached: waits until it has written `count` lines (or ten seconds).
     std::vector<std::string> waitForRecord(std::size_t count) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = deadlineIn(10);
         std::vector<std::string> lines;
         while ((lines = readLines(record())).size() < count && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -107,41 +107,57 @@ std::vector<std::uint32_t> meshIndices(const Image& image, int count) {
 struct PanelCase {
     const char* what;
     const char* picture;
-    int left, middleWidth, right, top, middleHeight, bottom;
-    int widthValue, heightValue, widthBase, heightBase;
-    bool noLeftAndBottom;
+    const HudFrameCuts& cuts;
+    HudFrameFit fit;
     float width, height, repeat;
 };
 
 TEST_F(ImageHudTest, SizeAndRepeatFollowTheContentSize) {
     writePanelPictures();
+    using namespace hudFrameCuts;
     const PanelCase cases[] = {
-        {"heightValue -1 keeps the picture's height", "Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82, 64,
-         -1, -2, 313, false, 578, 512, 1.0f},
-        {"the v2 example", "Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82, 64, 343, -2, 313, false, 578,
-         542, 1.1f},
-        {"shorter than the picture", "Image Hud Generic v2 Blue.png", 322, 45, 145, 130, 300, 82, 64, 265, -2, 313,
-         false, 578, 464, 252.0f / 300},
-        {"main menu, as drawn", "Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64, 313, 0, 313, false, 576,
-         462, 1.0f},
-        {"in-game menu, one row more", "Image Hud Generic Blue.png", 322, 45, 145, 129, 252, 81, 64, 391, 0, 313, false,
-         576, 540, 330.0f / 252},
-        {"both values negative", "Image Hud Loading.png", 28, 72, 28, 31, 66, 30, -1, -1, 108, 107, false, 128, 127,
+        {"heightValue -1 keeps the picture's height",
+         "Image Hud Generic v2 Blue.png",
+         genericV2,
+         {64, -1, -2, 313},
+         578,
+         512,
          1.0f},
-        {"no left column and no bottom row", "Image Hud Loading.png", 28, 72, 28, 31, 66, 30, 316, 389, 118, 87, true,
-         326, 399, 368.0f / 66},
+        {"the v2 example", "Image Hud Generic v2 Blue.png", genericV2, {64, 343, -2, 313}, 578, 542, 1.1f},
+        {"shorter than the picture",
+         "Image Hud Generic v2 Blue.png",
+         genericV2,
+         {64, 265, -2, 313},
+         578,
+         464,
+         252.0f / 300},
+        {"main menu, as drawn", "Image Hud Generic Blue.png", generic, {64, 313, 0, 313}, 576, 462, 1.0f},
+        {"in-game menu, one row more",
+         "Image Hud Generic Blue.png",
+         generic,
+         {64, 391, 0, 313},
+         576,
+         540,
+         330.0f / 252},
+        {"both values negative", "Image Hud Loading.png", loading, {-1, -1, 108, 107}, 128, 127, 1.0f},
+        {"no left column and no bottom row",
+         "Image Hud Loading.png",
+         loading,
+         {316, 389, 118, 87, true},
+         326,
+         399,
+         368.0f / 66},
     };
     for (const PanelCase& c : cases) {
-        ImageHud3x3 panel(c.picture, c.left, c.middleWidth, c.right, c.top, c.middleHeight, c.bottom, c.widthValue,
-                          c.heightValue, c.widthBase, c.heightBase, c.noLeftAndBottom);
+        ImageHud3x3 panel(c.picture, c.cuts, c.fit);
         EXPECT_FLOAT_EQ(panel.width, c.width) << c.what;
         EXPECT_FLOAT_EQ(panel.height, c.height) << c.what;
         EXPECT_NEAR(panel.repeatCount, c.repeat, 1e-5) << c.what;
         // The band's edges are texture rows of the picture padded to a power of two.
         const float pictureHeight = static_cast<float>(panel.sourceHeight);
         const float paddedHeight = static_cast<float>(nextPowerOfTwo(panel.sourceHeight));
-        EXPECT_NEAR(panel.vTop, (pictureHeight - c.top) / paddedHeight, 1e-6) << c.what;
-        EXPECT_NEAR(panel.vBottom, (pictureHeight - c.top - c.middleHeight) / paddedHeight, 1e-6) << c.what;
+        EXPECT_NEAR(panel.vTop, (pictureHeight - c.cuts.top) / paddedHeight, 1e-6) << c.what;
+        EXPECT_NEAR(panel.vBottom, (pictureHeight - c.cuts.top - c.cuts.middleHeight) / paddedHeight, 1e-6) << c.what;
         EXPECT_EQ(panel.indexCount, 54) << c.what;
     }
 }
@@ -186,8 +202,7 @@ TEST_F(ImageHudTest, TheMeshCutsThePictureAndThePanelAtTheSameLines) {
          {{0, 127}, {31, 96}, {399, 30}, {399, 0}}},
     };
     for (const auto& c : cases) {
-        ImageHudLoading panel("Image Hud Loading.png", 28, 72, 28, 31, 66, 30, c.widthValue, c.heightValue, c.widthBase,
-                              c.heightBase, c.noLeftAndBottom);
+        ImageHudLoading panel(HudFrameFit{c.widthValue, c.heightValue, c.widthBase, c.heightBase, c.noLeftAndBottom});
         const std::vector<float> vertices = meshVertices(panel, 64);
         EXPECT_EQ(gridLines(vertices, 0, 2, 1, 128), c.columns) << c.what;
         EXPECT_EQ(gridLines(vertices, 1, 3, -1, 127), c.rows) << c.what;
@@ -244,8 +259,8 @@ TEST_F(ImageHudTest, AMissingPictureGivesAnEmptyPanelThatDrawsNothing) {
     std::vector<std::unique_ptr<ImageHudSliced>> panels;
     for (const FixedCase& c : fixedCases())
         panels.push_back(c.make());
-    panels.push_back(std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Red.png", 322, 45, 145, 130, 300, 82, 64,
-                                                         343, -2, 313, false));
+    panels.push_back(
+        std::make_unique<ImageHudGenericV2>("Image Hud Generic v2 Red.png", HudFrameFit{64, 343, -2, 313}));
     for (const std::unique_ptr<ImageHudSliced>& panel : panels) {
         EXPECT_EQ(panel->width, 0.0f);
         EXPECT_EQ(panel->height, 0.0f);
@@ -272,7 +287,7 @@ TEST_F(ImageHudTest, TheMiddleBandIsTiledNotSmeared) {
     };
     for (const auto& c : cases) {
         gl.clear();
-        ImageHud3x3 panel("Band.png", 4, 8, 4, 8, 8, 8, -1, c.heightValue, 0, 0, false);
+        ImageHud3x3 panel("Band.png", HudFrameCuts{4, 8, 4, 8, 8, 8}, HudFrameFit{-1, c.heightValue, 0, 0});
         panel.draw(-16.0f / 9.0f, 1.0f, 1.0f);
         std::string seen;
         for (int group = 0; 8 + group * 4 < 8 + 8 + c.heightValue; ++group)

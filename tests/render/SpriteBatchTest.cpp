@@ -112,7 +112,7 @@ TEST_F(SpriteBatchTest, PicturesOfOtherProgramsKeepTheirPlaceInTheDrawOrder) {
     data.writePng("Panel.png", 30, 30, 0x0000ffffu);
     ImageRect below("Red.png", 400, 400, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
     ImageRect above("Green.png", 100, 100, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
-    ImageHud3x3 panel("Panel.png", 10, 10, 10, 10, 10, 10, 300, 300, 30, 30, false);
+    ImageHud3x3 panel("Panel.png", HudFrameCuts{10, 10, 10, 10, 10, 10}, HudFrameFit{300, 300, 30, 30, false});
     ASSERT_NE(panel.program, below.program) << "the panel has a program of its own";
     auto [batched, own] = drawnBothWays([&] {
         below.draw(0, 0, 1.0f);

@@ -19,9 +19,7 @@ protected:
         scenes.set(SceneId::Defeat, std::make_unique<SceneDefeat>());
         scenes.activeScene = newGame;
     }
-    static SceneGameResult* result(SceneId id) {
-        return static_cast<SceneGameResult*>(SceneRegistry::shared().get(id));
-    }
+    static SceneGameResult* result(SceneId id) { return SceneRegistry::shared().get<SceneGameResult>(id); }
 };
 
 TEST_F(GameResultsTest, EachResultShowsTheRunAsItIsAndLeavesBySequence) {

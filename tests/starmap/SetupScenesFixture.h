@@ -42,9 +42,9 @@ protected:
         scenes.set(SceneId::NewGame, std::make_unique<SceneNewGame>());
         scenes.set(SceneId::DifficultySelect, std::make_unique<SceneDifficultySelect>());
         scenes.set(SceneId::MapSelect, std::make_unique<SceneMapSelect>());
-        newGame = static_cast<SceneNewGame*>(scenes.get(SceneId::NewGame));
-        difficultySelect = static_cast<SceneDifficultySelect*>(scenes.get(SceneId::DifficultySelect));
-        mapSelect = static_cast<SceneMapSelect*>(scenes.get(SceneId::MapSelect));
+        newGame = scenes.get<SceneNewGame>(SceneId::NewGame);
+        difficultySelect = scenes.get<SceneDifficultySelect>(SceneId::DifficultySelect);
+        mapSelect = scenes.get<SceneMapSelect>(SceneId::MapSelect);
     }
     void TearDown() override {
         SceneRegistry::shared().clear();

@@ -3,8 +3,6 @@
 #include "render/BitmapFont.h"
 #include "support/TestEnvironment.h"
 
-#include <sys/stat.h>
-
 std::string fontFixtureText() {
     std::string text =
         "info face=\"Test Face\" size=37 bold=0 italic=0 charset=\"\" unicode=0 stretchH=100 smooth=1 aa=1 "
@@ -25,7 +23,7 @@ std::string fontFixtureText() {
 }
 
 void writeFontFixture(const TemporaryDataFolder& data) {
-    mkdir((data.path() + "Data/Fonts").c_str(), 0755);
+    makeFolder(data.path() + "Data/Fonts");
     for (const FontFile& font : fontFiles) {
         data.writeFile(std::string("Data/Fonts/") + font.description, fontFixtureText());
         data.writePng(font.picture, 64, 64);

@@ -7,7 +7,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <spawn.h>
+#include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -23,9 +27,8 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     result.push_back(nullptr);
     return result;
 }
+}
 
-// The environment of this test without HOME, the display, the audio driver and the XDG
-// config folder, and with the replacements ("NAME=value") in place of any entry of their name.
 std::vector<std::string> environmentWith(const std::vector<std::string>& replacements) {
     std::vector<std::string> dropped{"HOME=", "SDL_AUDIODRIVER=", "XDG_CONFIG_HOME=", "DISPLAY="};
     for (const std::string& replacement : replacements)
@@ -44,6 +47,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& replace
     return entries;
 }
 
+namespace {
 pid_t spawn(std::vector<std::string> arguments, std::vector<std::string> environment) {
     std::vector<char*> argv = pointers(arguments);
     std::vector<char*> envp = pointers(environment);
@@ -177,7 +181,7 @@ bool GameProcess::waitForLogLine(const std::string& prefix, double timeoutSecond
 }
 
 bool GameProcess::waitForLogCount(const std::string& prefix, int count, double timeoutSeconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    auto deadline = deadlineIn(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (logCount(prefix) >= count)
             return true;
@@ -186,12 +190,24 @@ bool GameProcess::waitForLogCount(const std::string& prefix, int count, double t
     return false;
 }
 
-bool GameProcess::closeWindow() {
+template <typename Action>
+bool GameProcess::withWindow(Action action) {
     Display* x = XOpenDisplay(display.c_str());
     if (!x)
         return false;
+    XErrorHandler previous = XSetErrorHandler(ignoreXError);
     Window window = findWindowNamed(x, DefaultRootWindow(x), "Velmora");
     if (window) {
+        action(x, window);
+        XSync(x, False);
+    }
+    XSetErrorHandler(previous);
+    XCloseDisplay(x);
+    return window != 0;
+}
+
+bool GameProcess::closeWindow() {
+    return withWindow([](Display* x, Window window) {
         XEvent event;
         std::memset(&event, 0, sizeof(event));
         event.xclient.type = ClientMessage;
@@ -201,19 +217,11 @@ bool GameProcess::closeWindow() {
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(x, window, False, NoEventMask, &event);
-        XFlush(x);
-    }
-    XCloseDisplay(x);
-    return window != 0;
+    });
 }
 
 bool GameProcess::setMinimised(bool minimised) {
-    Display* x = XOpenDisplay(display.c_str());
-    if (!x)
-        return false;
-    Window window = findWindowNamed(x, DefaultRootWindow(x), "Velmora");
-    XErrorHandler previous = XSetErrorHandler(ignoreXError);
-    if (window) {
+    return withWindow([minimised](Display* x, Window window) {
         // WM_STATE: the state (1 Normal, 3 Iconic) and the icon window (none).
         Atom state = XInternAtom(x, "WM_STATE", False);
         long value[2] = {minimised ? 3L : 1L, 0L};
@@ -225,22 +233,77 @@ bool GameProcess::setMinimised(bool minimised) {
             XSync(x, False);
             XSetInputFocus(x, window, RevertToParent, CurrentTime);
         }
-        XSync(x, False);
-    }
-    XSetErrorHandler(previous);
-    XCloseDisplay(x);
-    return window != 0;
+    });
+}
+
+bool GameProcess::setMapped(bool mapped) {
+    return withWindow([mapped](Display* x, Window window) {
+        if (mapped)
+            XMapRaised(x, window);
+        else
+            XUnmapWindow(x, window);
+    });
+}
+
+bool GameProcess::resizeWindow(unsigned width, unsigned height) {
+    return withWindow([=](Display* x, Window window) { XResizeWindow(x, window, width, height); });
+}
+
+bool GameProcess::destroyWindow() {
+    return withWindow([](Display* x, Window window) { XDestroyWindow(x, window); });
+}
+
+bool GameProcess::killClient() {
+    return withWindow([](Display* x, Window window) { XKillClient(x, window); });
+}
+
+void GameProcess::stopDisplay() {
+    if (displayServer <= 0)
+        return;
+    kill(displayServer, SIGTERM);
+    waitpid(displayServer, nullptr, 0);
+    displayServer = -1;
+}
+
+double GameProcess::processorSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // The fields after the name (which is in parentheses and may hold blanks): utime and
+    // stime are the 12th and 13th of them, in clock ticks.
+    std::size_t close = text.rfind(')');
+    if (process <= 0 || close == std::string::npos)
+        return -1.0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12)
+            ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long GameProcess::peakResidentKilobytes() const {
+    if (process <= 0)
+        return exitPeakKilobytes;
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
 }
 
 int GameProcess::waitForExit(double timeoutSeconds) {
     if (process <= 0)
         return exitCode;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    auto deadline = deadlineIn(timeoutSeconds);
     do {
         int status = 0;
-        pid_t done = waitpid(process, &status, WNOHANG);
+        rusage usage{};
+        pid_t done = wait4(process, &status, WNOHANG, &usage);
         if (done == process) {
             process = -1;
+            exitPeakKilobytes = usage.ru_maxrss;
             exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             return exitCode;
         }
@@ -273,6 +336,13 @@ bool GameProcess::clickToScene(ScreenPoint p, const std::string& scene, double t
     std::string line = "Finished transitioning in for Scene \"" + scene + "\"";
     int before = logCount(line);
     click(p);
+    return waitForLogCount(line, before + 1, timeoutSeconds);
+}
+
+bool GameProcess::keyToScene(const std::string& name, const std::string& scene, double timeoutSeconds) {
+    std::string line = "Finished transitioning in for Scene \"" + scene + "\"";
+    int before = logCount(line);
+    key(name);
     return waitForLogCount(line, before + 1, timeoutSeconds);
 }
 

@@ -32,6 +32,15 @@ public:
     // Minimises the game's window and restores it as a window manager does: the window is
     // unmapped with the Iconic state, then mapped again in the Normal state.
     bool setMinimised(bool minimised);
+    // What other clients of the display can do to the game's window and connection: unmap or
+    // map it (no window manager state), resize it, destroy it (as `xdotool windowclose`), or
+    // have the server drop the game's connection (XKillClient, as `xdotool windowkill`).
+    bool setMapped(bool mapped);
+    bool resizeWindow(unsigned width, unsigned height);
+    bool destroyWindow();
+    bool killClient();
+    // Ends the display server under the game, as an X server that goes away does.
+    void stopDisplay();
     // Waits for the process to end; returns its exit code (128 + the signal that killed it),
     // also when asked again later, or −1 after the timeout (the destructor then kills it).
     int waitForExit(double timeoutSeconds = 30.0);
@@ -50,6 +59,8 @@ public:
     void drag(int fromX, int fromY, int toX, int toY, int button = 1);
     // Presses and releases a key by its X name ("1", "q").
     void key(const std::string& name);
+    // Presses a key and waits until the scene has finished transitioning in once more.
+    bool keyToScene(const std::string& name, const std::string& scene, double timeoutSeconds = 30.0);
     // The game's screen now, RGB, 3 bytes a pixel, top row first (empty when it fails).
     std::vector<unsigned char> screenPixels(int& width, int& height);
 
@@ -57,15 +68,25 @@ public:
     bool logHas(const std::string& line) const;
     int logCount(const std::string& prefix) const;
     pid_t pid() const { return process; }
+    // The game's processor time so far (user and system), in seconds; −1 once it has ended.
+    double processorSeconds() const;
+    // The game's largest resident memory, in KiB: while it runs, so far; after waitForExit,
+    // of its whole run.
+    long peakResidentKilobytes() const;
 
 private:
     void startDisplay();
     void xdotool(std::vector<std::string> arguments);
+    // Runs action on the game's window over a connection of the test's own, with X errors
+    // ignored (the window may change under it); false when there is no such window.
+    template <typename Action>
+    bool withWindow(Action action);
 
     const TemporaryHome& home;
     std::string logPath;
     pid_t process = -1;
     int exitCode = -1;
+    long exitPeakKilobytes = 0;
     pid_t displayServer = -1;
     std::string display;  // ":N"
     bool windowed = false;
@@ -76,6 +97,10 @@ private:
 // In a round: group 1 lines up above the station and attacks its upper turret, group 2 lines
 // up below it and attacks the lower one. With every ship ordered, the round runs.
 void orderBothGroupsToAttack(GameProcess& game);
+
+// The environment of this test without HOME, the display, the audio driver and the XDG
+// config folder, and with the replacements ("NAME=value") in place of any entry of their name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& replacements);
 
 // Runs a command (argument vector, no shell) with an environment and waits for it; returns
 // its exit code.

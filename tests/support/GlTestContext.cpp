@@ -1,5 +1,6 @@
 #include "support/GlTestContext.h"
 
+#include "app/GameScenes.h"
 #include "render/SpriteBatch.h"
 
 #include <GLFW/glfw3.h>
@@ -19,7 +20,11 @@ GlTestContext::GlTestContext() {
     glfwSetErrorCallback([](int code, const char* description) {
         std::fprintf(stderr, "GLFW error %d: %s\n", code, description ? description : "");
     });
-    if (glfwInit() != GLFW_TRUE)
+    // The window system is started once per process and never ended by hand: a test binary
+    // makes hundreds of contexts, and a connection per context runs the display out of them.
+    // The connection closes with the process.
+    static const bool windowSystemReady = glfwInit() == GLFW_TRUE;
+    if (!windowSystemReady)
         return;
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -45,13 +50,16 @@ GlTestContext::GlTestContext() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// What the test left of the game (scenes, fonts, GL objects, caches) goes while the context is
+// still current, so that the next test starts as a new process would.
 GlTestContext::~GlTestContext() {
     if (!window)
         return;
+    resetProcessState();
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &colorBuffer);
+    glfwMakeContextCurrent(nullptr);
     glfwDestroyWindow(window);
-    glfwTerminate();
 }
 
 // What the sprite batch still holds is drawn before the target is cleared or read.

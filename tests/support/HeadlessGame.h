@@ -1,17 +1,19 @@
 #pragma once
+#include "app/FrameStep.h"
+
 #include <functional>
 
 // The whole game as its start-up builds it, without the window: the settings read from the
 // HOME of the test, the loading screen drawn, the star-map registry, every scene in the
 // order the game makes them, the saved settings applied, the main menu requested and the
-// tutorial scripts built. A pass is one pass of the game's main loop at a fixed step: the
-// active scene's update with the hand-over, the input (the caller's, through the real
-// window handlers), the tutorial's upkeep and, when asked, a drawn frame. Needs a current
-// GL context. The destructor shuts down in the game's order and puts the process-wide state
-// back as a fresh process has it, so the next game starts from the same place.
+// tutorial scripts built. A pass is one pass of the game's own frame step at a fixed step,
+// with the caller's input (through the real window handlers) in place of the event poll and,
+// when asked, a drawn frame. Needs a current GL context. The destructor shuts down in the
+// game's order and resets the process as the game does, so the next game starts from the
+// same place.
 class HeadlessGame {
 public:
-    static constexpr float frameSeconds = 0.02f;
+    static constexpr int frameMicros = 20000;
 
     HeadlessGame();
     ~HeadlessGame();
@@ -25,6 +27,6 @@ public:
     long passes = 0;
 
 private:
-    static void createScenes();
-    static void resetProcessState();
+    const std::function<void()>* passInput = nullptr;
+    FrameStep frame;
 };

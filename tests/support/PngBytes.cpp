@@ -1,5 +1,7 @@
 #include "support/PngBytes.h"
 
+#include "support/TestEnvironment.h"
+
 #include <lodepng.h>
 
 namespace pngBytes {
@@ -32,5 +34,21 @@ std::vector<unsigned char> claimingSize(unsigned width, unsigned height) {
     return png;
 }
 
-void write(const std::string& path, const std::vector<unsigned char>& bytes) { lodepng::save_file(bytes, path); }
+std::vector<unsigned char> blank(unsigned width, unsigned height) {
+    std::vector<unsigned char> bits(static_cast<std::size_t>((width + 7) / 8) * height, 0);
+    lodepng::State state;
+    state.info_raw.colortype = LCT_GREY;
+    state.info_raw.bitdepth = 1;
+    state.info_png.color.colortype = LCT_GREY;
+    state.info_png.color.bitdepth = 1;
+    state.encoder.auto_convert = 0;
+    state.encoder.filter_strategy = LFS_ZERO;
+    std::vector<unsigned char> png;
+    lodepng::encode(png, bits, width, height, state);
+    return png;
+}
+
+void write(const std::string& path, const std::vector<unsigned char>& bytes) {
+    ::writeFile(path, std::string(bytes.begin(), bytes.end()));
+}
 }

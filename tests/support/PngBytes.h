@@ -11,6 +11,9 @@ std::vector<unsigned char> encoded(unsigned width, unsigned height, const std::v
 // A valid 1 × 1 picture whose header then claims another size (with a correct checksum), as
 // a garbled or hostile file may: only its header says it is huge.
 std::vector<unsigned char> claimingSize(unsigned width, unsigned height);
+// A valid all-black picture of that size in 1-bit grey: about 32 KB even at 16384 × 16384,
+// so a file of ordinary size decodes to gigabytes.
+std::vector<unsigned char> blank(unsigned width, unsigned height);
 // Writes bytes to a file.
 void write(const std::string& path, const std::vector<unsigned char>& bytes);
 }

@@ -25,6 +25,13 @@ constexpr ScreenPoint mainMenuQuit = inButton(mainMenuPanel, {55, -333});
 constexpr ScreenPoint settingsDisplayMode = inButton(settingsPanel, {55, -459});
 constexpr ScreenPoint settingsBack = inButton(settingsPanel, {55, -537}, 100);
 constexpr ScreenPoint newGamePlay{336, -230};
+constexpr ScreenPoint newGameBack = inButton(newGamePanel, {55, -510}, 100);
+
+// The settings screen's music slider at a value: its knob travels 307 pixels from 20 pixels
+// into the slider.
+constexpr ScreenPoint musicSliderAt(float value) {
+    return {settingsPanel.x + 61 + 20 + static_cast<int>(value * 307.0f + 0.5f), settingsPanel.y - 161 - 9 - 13};
+}
 
 // The first map's start point, and the Play button of the card shown while the pointer is on it.
 constexpr ScreenPoint firstMapStart{-163, 1};

@@ -175,8 +175,8 @@ void ScriptedGame::act() {
     Scene* active = scenes().activeScene;
     if (!active)
         return;
-    if (active == sceneOf(SceneId::Combat)) {
-        actOnCombat(*static_cast<SceneCombat*>(active));
+    if (SceneCombat* combat = scenes().get<SceneCombat>(SceneId::Combat); combat && active == combat) {
+        actOnCombat(*combat);
         return;
     }
     if (!settled(*active))
@@ -190,7 +190,7 @@ void ScriptedGame::act() {
     } else if (active == sceneOf(SceneId::DifficultySelect)) {
         actOnPagedList(*active, cmdDifficultyFirst + choice.level, choice.level, levelChosen);
     } else if (active == sceneOf(SceneId::Navigation)) {
-        actOnStarMap(*static_cast<SceneNavigation*>(active));
+        actOnStarMap(*scenes().get<SceneNavigation>(SceneId::Navigation));
     } else if (takeDetour(*active)) {
         return;
     } else if (active == sceneOf(SceneId::InGameMenu)) {
@@ -200,9 +200,9 @@ void ScriptedGame::act() {
     } else if (active == sceneOf(SceneId::Surrender)) {
         pressOrFault(*active, cmdSurrenderConfirm);
     } else if (active == sceneOf(SceneId::Victory)) {
-        actOnResult(*static_cast<SceneGameResult*>(active), GameResult::Victory, cmdVictoryNext);
+        actOnResult(*scenes().get<SceneGameResult>(SceneId::Victory), GameResult::Victory, cmdVictoryNext);
     } else if (active == sceneOf(SceneId::Defeat)) {
-        actOnResult(*static_cast<SceneGameResult*>(active), GameResult::Defeat, cmdDefeatNext);
+        actOnResult(*scenes().get<SceneGameResult>(SceneId::Defeat), GameResult::Defeat, cmdDefeatNext);
     } else if (active != sceneOf(SceneId::Loading)) {
         fault("an unexpected screen: " + active->name());
     }

@@ -71,10 +71,21 @@ void ScriptedPlayer::performStep(const TutorialStep& step) {
     }
 }
 
+// A player aims at the field: a point that the circle around the station would put beyond
+// it (under the top strip, say) is looked for on the same circle, turning by 15 degrees to
+// either side in turn, and at the field's edge when the whole circle lies beyond it.
 Vec2 ScriptedPlayer::nearStation(float fraction, float degrees) {
     const CombatField& field = CombatRound::shared().field;
-    float r = CombatField::attackRadius * fraction, a = degrees * 3.1415927f / 180.0f;
-    return {(field.stationCentre.x + r * std::cos(a)) * 540.0f, (field.stationCentre.y + r * std::sin(a)) * 540.0f};
+    const float r = CombatField::attackRadius * fraction;
+    for (int turn = 0; turn < 24; ++turn) {
+        const float a = (degrees + 15.0f * ((turn + 1) / 2) * (turn % 2 == 0 ? 1.0f : -1.0f)) * 3.1415927f / 180.0f;
+        const Vec2 p{field.stationCentre.x + r * std::cos(a), field.stationCentre.y + r * std::sin(a)};
+        const Vec2 kept = field.clamp(p);
+        if (kept.x == p.x && kept.y == p.y)
+            return p * 540.0f;
+    }
+    const float a = degrees * 3.1415927f / 180.0f;
+    return field.clamp({field.stationCentre.x + r * std::cos(a), field.stationCentre.y + r * std::sin(a)}) * 540.0f;
 }
 
 // A player attacks what it can hurt: a turret whose shield is up only when there is no other.
@@ -145,7 +156,7 @@ bool ScriptedPlayer::pullOutAHurtShip() {
     const float boxPx = 22.0f;
     drag(true, at.x - boxPx, at.y + boxPx, at.x + boxPx, at.y - boxPx);
     Vec2 out = normalizedOr(hurt->position - field.stationCentre, Vec2{-1.0f, 0.0f});
-    Vec2 to = (field.stationCentre + out * CombatField::attackRadius * 1.3f) * 540.0f;
+    Vec2 to = nearStation(1.3f, std::atan2(out.y, out.x) * 180.0f / 3.1415927f);
     click(to.x, to.y);
     return true;
 }
@@ -178,6 +189,8 @@ void ScriptedPlayer::actDuringTheRound(SceneCombat&) {
         }
     }
     std::uniform_int_distribution<int> pick(0, 5);
+    // The draws are made one statement at a time: the order in which a call's arguments are
+    // evaluated differs between compilers, and with it the game a seed plays.
     std::uniform_real_distribution<float> angle(0.0f, 360.0f), fraction(0.45f, 0.95f);
     switch (pick(random)) {
     case 0:  // a group key and an attack
@@ -187,7 +200,8 @@ void ScriptedPlayer::actDuringTheRound(SceneCombat&) {
     case 1: {  // a selection rectangle over part of the field, then a formation move
         Vec2 corner = nearStation(1.2f, angle(random)), other = nearStation(0.3f, angle(random));
         drag(true, corner.x, corner.y, other.x, other.y);
-        Vec2 target = nearStation(fraction(random), angle(random));
+        const float reach = fraction(random), bearing = angle(random);
+        Vec2 target = nearStation(reach, bearing);
         click(target.x, target.y);
         break;
     }
@@ -201,7 +215,8 @@ void ScriptedPlayer::actDuringTheRound(SceneCombat&) {
     case 3: {  // stop, then move again
         key(GLFW_KEY_3);
         key(GLFW_KEY_Q);
-        Vec2 target = nearStation(fraction(random), angle(random));
+        const float reach = fraction(random), bearing = angle(random);
+        Vec2 target = nearStation(reach, bearing);
         click(target.x, target.y);
         break;
     }

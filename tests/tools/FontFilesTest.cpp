@@ -215,7 +215,7 @@ TEST(FontFiles, CaptionsFitTheirWidgets) {
          170,
          {"Reveal", "Swap", "- Life", "+ Life", "- Coin", "+ Coin", "Shop", "Random", "Exit", "Possible Exit",
           "Unknown", "Empty"}},
-        {"version plate", 33, 298, {"Version 1.0.1"}},
+        {"version plate", 33, 298, {"Version " VELMORA_VERSION}},
         {"loading panel", 47, 420 - 124 - 24, {"Loading"}},
         // Menu titles sit 104 pixels right of their icon, centred on the
         // panel; they must leave the panel's frame clear.

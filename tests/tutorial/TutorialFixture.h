@@ -29,7 +29,7 @@ protected:
         scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
         scenes.set(SceneId::Defeat, std::make_unique<Scene>("Defeat"));
         scenes.set(SceneId::Navigation, std::make_unique<Scene>("Navigation"));
-        scene = static_cast<SceneCombat*>(scenes.get(SceneId::Combat));
+        scene = scenes.get<SceneCombat>(SceneId::Combat);
         scenes.activeScene = scene;
         scenes.pendingScene = nullptr;
         GameRun& run = GameRun::shared();

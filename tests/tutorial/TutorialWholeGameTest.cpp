@@ -23,7 +23,7 @@ std::vector<int> scriptTasks(int script) {
 // a shown step holds the round.
 class TutorialWholeGameTest : public WholeGameFixture {
 protected:
-    static SceneCombat& combat() { return *static_cast<SceneCombat*>(SceneRegistry::shared().get(SceneId::Combat)); }
+    static SceneCombat& combat() { return *SceneRegistry::shared().get<SceneCombat>(SceneId::Combat); }
     static TutorialState& tutorial() { return TutorialState::shared(); }
 
     // Each wrong action leaves the step on screen and the round as it was.

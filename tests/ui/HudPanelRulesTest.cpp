@@ -15,7 +15,7 @@ public:
         return x >= left && x < left + 10 && y <= top && y > top - 10 ? id : 0;
     }
     void setHilight(bool on) override { hilighted = on; }
-    void setMode(int newMode) override { mode = newMode; }
+    void setMode(Mode newMode) override { mode = newMode; }
     void setValue(float v) override { value = v; }
 
     int id;

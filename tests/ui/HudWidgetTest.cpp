@@ -85,16 +85,16 @@ TEST_F(HudWidgetTest, ButtonModesAndHilightPictures) {
     HudButtonLargeLong button("AB", 101, "", 100, -200);
     struct Case {
         const char* what;
-        int mode;
+        HudComponent::Mode mode;
         bool hilighted;
         int id;
         std::uint32_t pixel;
     };
     const Case cases[] = {
-        {"normal", 1, false, 101, redPixel},
-        {"hilighted", 1, true, 101, greenPixel},
-        {"disabled: half alpha, no id", 2, false, 0, 0x800000ffu},
-        {"hidden: nothing drawn, no id", 0, false, 0, 0},
+        {"normal", HudComponent::Normal, false, 101, redPixel},
+        {"hilighted", HudComponent::Normal, true, 101, greenPixel},
+        {"disabled: half alpha, no id", HudComponent::Disabled, false, 0, 0x800000ffu},
+        {"hidden: nothing drawn, no id", HudComponent::Hidden, false, 0, 0},
     };
     for (const Case& c : cases) {
         gl.clear();
@@ -193,9 +193,9 @@ TEST_F(HudWidgetTest, VolumeSlidersWriteTheAudioSettings) {
     audio.soundVolume = sound;
 }
 
-TEST_F(HudWidgetTest, CheckboxTogglesOnEachPress) {
+TEST_F(HudWidgetTest, CheckboxTogglesOnEachPressOnItsBoxOrItsLabel) {
     HudCheckboxAndLabel box("AB", -100, 1304);
-    // Shape origin (56 + 9, -100 - 23), 25 × 25.
+    // Box origin (56 + 9, -100 - 23), 25 × 25; label plate origin (56 + 46, -100 - 5), 415 × 61.
     struct Step {
         float x, y;
         MouseAction action;
@@ -206,13 +206,15 @@ TEST_F(HudWidgetTest, CheckboxTogglesOnEachPress) {
         // clang-format off
         {75, -133, mouse::press, 1304, true},  {75, -133, mouse::release, 1304, true}, {75, -133, mouse::move, 1304, true},
         {75, -133, mouse::press, 1304, false}, {95, -133, mouse::press, 0, false},   {75, -133, mouse::press, 1304, true},
+        {103, -106, mouse::press, 1304, false}, {516, -165, mouse::press, 1304, true}, {518, -130, mouse::press, 0, true},
+        {300, -167, mouse::press, 0, true},
         // clang-format on
     };
     for (const Step& s : steps) {
         EXPECT_EQ(box.onMouse(s.x, s.y, s.action), s.id);
         EXPECT_EQ(box.ticked(), s.ticked);
     }
-    box.setMode(2);
+    box.setMode(HudComponent::Disabled);
     EXPECT_EQ(box.onMouse(75, -133, mouse::press), 1304) << "the check box reacts whatever the mode";
 }
 
@@ -228,14 +230,14 @@ TEST_F(HudWidgetTest, LabelsShowEntriesValuesAndIcons) {
     struct Case {
         const char* what;
         int index;
-        int mode;
+        HudComponent::Mode mode;
         std::uint32_t red, green;
     };
     const Case cases[] = {
-        {"icon 0", 0, 1, 0, 199},
-        {"index -1: plate without icon", -1, 1, 255, 0},
-        {"index beyond the list", 1, 1, 255, 0},
-        {"disabled: half alpha", -1, 2, 128, 0},
+        {"icon 0", 0, HudComponent::Normal, 0, 199},
+        {"index -1: plate without icon", -1, HudComponent::Normal, 255, 0},
+        {"index beyond the list", 1, HudComponent::Normal, 255, 0},
+        {"disabled: half alpha", -1, HudComponent::Disabled, 128, 0},
     };
     for (const Case& c : cases) {
         gl.clear();

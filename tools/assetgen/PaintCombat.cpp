@@ -25,8 +25,6 @@ void shadedDisc(cairo_t* cr, double cx, double cy, double r, double dx, double d
     cairo_pattern_destroy(g);  // the source keeps its own reference
 }
 
-const Rgba kHullLight = {0.70, 0.76, 0.84, 1};
-const Rgba kHullDark = {0.26, 0.30, 0.38, 1};
 const Rgba kStripe = {0.98, 0.86, 0.35, 1};
 const Rgba kEnemyLight = {0.62, 0.56, 0.58, 1};
 const Rgba kEnemyDark = {0.24, 0.18, 0.21, 1};

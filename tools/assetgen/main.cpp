@@ -4,6 +4,7 @@
 //   velmora_assetgen DATA_DIR [--stamp FILE]
 //   velmora_assetgen --contact-sheet OUT.png
 //   velmora_assetgen --icons DIR SIZE...
+//   velmora_assetgen --windows-icon FILE SIZE...
 
 #include "assetgen/Audio.h"
 #include "assetgen/DesktopIcons.h"
@@ -187,6 +188,13 @@ int main(int argc, char** argv) {
             writeDesktopIcons(args[1], sizes);
             return 0;
         }
+        if (args.size() >= 3 && args[0] == "--windows-icon") {
+            std::vector<int> sizes;
+            for (size_t i = 2; i < args.size(); ++i)
+                sizes.push_back(std::stoi(args[i]));
+            writeWindowsIcon(args[1], sizes);
+            return 0;
+        }
         if (args.size() == 1 || (args.size() == 3 && args[1] == "--stamp")) {
             // Check that every picture has a painter before doing any work.
             for (const AssetEntry& e : assetManifest()) {
@@ -203,7 +211,8 @@ int main(int argc, char** argv) {
         }
         std::cerr << "usage: velmora_assetgen DATA_DIR [--stamp FILE]\n"
                      "       velmora_assetgen --contact-sheet OUT.png\n"
-                     "       velmora_assetgen --icons DIR SIZE...\n";
+                     "       velmora_assetgen --icons DIR SIZE...\n"
+                     "       velmora_assetgen --windows-icon FILE SIZE...\n";
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "velmora_assetgen: " << e.what() << "\n";

@@ -11,3 +11,10 @@ std::int64_t clockMicros() {
 }
 
 std::int64_t wallClockSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void sleepMicros(int micros) {
+    if (micros <= 0)
+        return;
+    timespec wait{micros / 1000000, static_cast<long>(micros % 1000000) * 1000};
+    nanosleep(&wait, nullptr);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+struct GLFWwindow;
+
+// Whether the window is on the screen: mapped and not iconified. A window off the screen is
+// not drawn, and the main loop sleeps in the event wait instead. Asking is a round trip to
+// the window system, so a window on the screen is asked at most every quarter second (it may
+// go on drawing that long after it is hidden); one off the screen on every call.
+class WindowVisibility {
+public:
+    static WindowVisibility& shared();
+
+    bool onScreen(GLFWwindow* window, std::int64_t nowMicros);
+
+private:
+    bool shown = true;
+    bool asked = false;
+    std::int64_t lastAsked = 0;
+};
