@@ -1,5 +1,6 @@
 #include "PlainReferences.h"
 
+#include "render/Coordinates.h"
 #include "render/GraphicsResources.h"
 #include "render/SpaceBackdrop.h"
 
@@ -109,7 +110,7 @@ PlainReferences::PlainReferences() {
     angleUniform = glGetUniformLocation(layersProgram, "angles");
     sideUniform = glGetUniformLocation(layersProgram, "side");
     // The layers' side in GL units; the quad stretches its picture over the screen unturned.
-    const float side = SpaceBackdrop::layerSize() / 540.0f;
+    const float side = SpaceBackdrop::layerSize() / coords::pixelsPerUnit;
     glUniform2f(sideUniform, side, side);
     glUseProgram(quadProgram);
     glUniform2f(glGetUniformLocation(quadProgram, "side"), 32.0f / 9.0f, 2.0f);

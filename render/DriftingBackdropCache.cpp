@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace {
-const float twoPi = 6.28318530717959f;
+const float twoPi = 2.0f * coords::pi;
 // Two layers count as turned alike when their turns differ by less than this (radians):
 // rounding moves the angles apart by about 1e-7 a frame.
 const float sameTurn = 1e-5f;
@@ -117,9 +117,9 @@ bool DriftingBackdropCache::beginCapture(const BackdropState& state, CaptureArea
     if (!ensureSize(sideMatching(screenWidth, radius * 2.0f), sideMatching(screenHeight, radius * 2.0f)))
         return false;
     kept = state;
-    const float pixelsPerUnit = static_cast<float>(screenHeight) / 2.0f;
-    keptHalf[0] = area.halfExtent[0] = static_cast<float>(width) / 2.0f / pixelsPerUnit;
-    keptHalf[1] = area.halfExtent[1] = static_cast<float>(height) / 2.0f / pixelsPerUnit;
+    const float screenPixelsPerUnit = static_cast<float>(screenHeight) / 2.0f;
+    keptHalf[0] = area.halfExtent[0] = static_cast<float>(width) / 2.0f / screenPixelsPerUnit;
+    keptHalf[1] = area.halfExtent[1] = static_cast<float>(height) / 2.0f / screenPixelsPerUnit;
     area.shapeScale[0] = radius / (static_cast<float>(width) / 2.0f);
     area.shapeScale[1] = radius / (static_cast<float>(height) / 2.0f);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
