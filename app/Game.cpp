@@ -2,19 +2,15 @@
 
 #include "app/AppState.h"
 #include "app/Cursors.h"
-#include "app/FrameClock.h"
-#include "app/FramePacing.h"
 #include "app/FrameStep.h"
 #include "app/GameScenes.h"
 #include "app/InputHandlers.h"
 #include "app/SettingsApplier.h"
+#include "app/TargetWindow.h"
 #include "app/Window.h"
 #include "app/WindowSizeLimit.h"
-#include "app/WindowVisibility.h"
 #include "menus/SceneLoading.h"
 #include "platform/Audio.h"
-#include "platform/Clock.h"
-#include "platform/CloseSignals.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "render/PicturePrefetch.h"
@@ -32,7 +28,7 @@ Game::Game() {
     app.refreshRate = 60;
     Settings& settings = Settings::shared();
     connectSettingsToGameRun();
-    settings.fullscreen = settings.load();
+    settings.fullscreen = targetWindow::opensFullscreen(settings.load());
     // The pictures decode on worker threads while the window opens and the scenes are made.
     PicturePrefetch& prefetch = PicturePrefetch::shared();
     prefetch.start(SceneLoading::pictures(), PicturePrefetch::workersForThisMachine());
@@ -88,26 +84,6 @@ void Game::createScenes() {
     double x = 0.0, y = 0.0;
     glfwGetCursorPos(AppState::shared().window, &x, &y);
     input::onCursorPos(AppState::shared().window, x, y);
-}
-
-// With the frame limit on, each frame waits for one refresh period of the monitor, asleep;
-// with it off, frames follow each other as fast as the buffer swap lets them.
-void Game::runMainLoop() {
-    const Settings& settings = Settings::shared();
-    const int frameBudget = framePacing::frameBudget(AppState::shared().refreshRate);
-    // A window off the screen is not drawn, and its event poll waits instead (while the
-    // game's clock goes on); a framebuffer beyond what the game draws is not drawn either.
-    bool onScreen = true;
-    FrameStep frame({[&onScreen] { window::pollEvents(onScreen); }, window::swapBuffers,
-                     [] { return !WindowSizeLimit::shared().exceeded(); }});
-    FrameClock clock;
-    while (!window::closeRequested() && !closeSignals::received()) {
-        if (settings.frameLimit)
-            clock.waitFor(frameBudget);
-        onScreen = WindowVisibility::shared().onScreen(AppState::shared().window, clockMicros());
-        frame.run(clock.takeStep(), onScreen);
-        clock.read();
-    }
 }
 
 void Game::drawFrame() {

@@ -5,6 +5,7 @@
 #include "app/FramePacing.h"
 #include "app/FrameStats.h"
 #include "app/InputHandlers.h"
+#include "app/TargetWindow.h"
 #include "app/WindowSizeLimit.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -95,6 +96,7 @@ int initWindow() {
     windowSystemFaults::watch(app.window, onWindowSystemError);
     glfwMakeContextCurrent(app.window);
     input::registerHandlers(app.window);
+    targetWindow::followDisplayModeChanges();
     if (gladLoadGL(glfwGetProcAddress) == 0) {
         app.window = nullptr;
         return fail("ERROR: glad NOT loaded correctly", true);

@@ -2,7 +2,9 @@
 
 #include "platform/BuildConfig.h"
 #include "platform/FileSystem.h"
+#include "platform/LogConsole.h"
 #include "platform/Paths.h"
+#include "platform/PersistentFiles.h"
 #include "platform/SystemReport.h"
 
 namespace {
@@ -71,8 +73,9 @@ void openLog() {
         return;
     const char* logName = slotNames[static_cast<int>(slot)].log;
     logRelativeName = std::string("Logs") + pathSeparator + logName;
-    std::string header = std::string("Velmora Log File  Version ") + buildConfig::version + "\n";
-    if (fileSystem::writeFile(userPath(logRelativeName), header, fileSystem::WriteMode::Truncate)) {
+    const std::string headerLine = std::string("Velmora Log File  Version ") + buildConfig::version;
+    if (fileSystem::writeFile(userPath(logRelativeName), headerLine + "\n", fileSystem::WriteMode::Truncate)) {
+        copyLogLineToConsole(headerLine);
         logEnabled = true;
         logLine("");
         logLine(operatingSystemLine());
@@ -84,6 +87,7 @@ void openLog() {
                     " and leaves that copy's logs alone.");
     }
     logLine(folderMessage);
+    persistUserFiles();
 }
 
 void logLine(const std::string& text) {
@@ -91,6 +95,7 @@ void logLine(const std::string& text) {
         return;
     try {
         fileSystem::writeFile(userPath(logRelativeName), text + "\n", fileSystem::WriteMode::Append);
+        copyLogLineToConsole(text);
     } catch (...) {
         // Logging never fails its caller.
     }

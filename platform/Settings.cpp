@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PersistentFiles.h"
 #include "platform/ProcessWide.h"
 
 #include <sstream>
@@ -60,6 +61,8 @@ SettingsValues Settings::currentValues() const {
 void Settings::save() {
     std::ostringstream text;
     SettingsFile::write(text, currentValues());
-    if (fileSystem::replaceFile(userPath("settings.txt"), text.str()))
-        logLine("Settings file saved correctly.");
+    if (!fileSystem::replaceFile(userPath("settings.txt"), text.str()))
+        return;
+    logLine("Settings file saved correctly.");
+    persistUserFiles();
 }

@@ -1,5 +1,6 @@
 #include "render/GraphicsResources.h"
 
+#include "platform/BuildConfig.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
 #include "render/Image.h"
@@ -103,8 +104,10 @@ void logGlFailure(const std::string& what, const std::string& name, const std::s
 std::uint32_t GraphicsResources::compileShader(unsigned int stage, const ShaderSource& source) {
     bool isVertex = stage == GL_VERTEX_SHADER;
     GLuint shader = glCreateShader(stage);
-    const char* text = isVertex ? source.vertexSource : source.fragmentSource;
-    glShaderSource(shader, 1, &text, nullptr);
+    // The target's version line, and for fragment shaders its float precision, before the text.
+    const char* parts[] = {buildConfig::shaderVersionLine, isVertex ? "" : buildConfig::fragmentPrecisionLine,
+                           isVertex ? source.vertexSource : source.fragmentSource};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

@@ -3,7 +3,7 @@
 // Every vertex shader divides the final x by the fixed 16:9 "aspectRatio", so that x = ±16/9
 // and y = ±1 GL units land on the edges of the letterboxed drawing area.
 namespace {
-const char* const rectVertex = R"(#version 330 core
+const char* const rectVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 texCoord;
 uniform float aspectRatio;
@@ -22,7 +22,7 @@ void main() {
 )";
 
 // fColor >= 0 draws a flat grey of the sprite's shape; otherwise its tinted texture.
-const char* const rectFragment = R"(#version 330 core
+const char* const rectFragment = R"(
 in vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
@@ -40,7 +40,7 @@ void main() {
 // The sprite program's work for sprites queued in the sprite batch: every vertex carries what
 // the sprite program takes as uniforms (the same sums in the same order, so a sprite covers
 // the same pixels either way), and the place of the sprite's picture in the atlas.
-const char* const batchVertex = R"(#version 330 core
+const char* const batchVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 placement;
@@ -66,7 +66,7 @@ void main() {
 }
 )";
 
-const char* const batchFragment = R"(#version 330 core
+const char* const batchFragment = R"(
 in vec2 texCoordVSOutput;
 flat in vec4 drawColor;
 flat in float fColor;
@@ -81,7 +81,7 @@ void main() {
 }
 )";
 
-const char* const genericVertex = R"(#version 330 core
+const char* const genericVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 texCoord;
 uniform float aspectRatio;
@@ -96,7 +96,7 @@ void main() {
 
 // The band of texture rows between repeatTextureInfo1.y and .x is repeated .z times over the
 // same stretch of screen, so a stretched panel keeps its pattern instead of smearing it.
-const char* const genericFragment = R"(#version 330 core
+const char* const genericFragment = R"(
 in vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
@@ -113,7 +113,7 @@ void main() {
 }
 )";
 
-const char* const selectionRectVertex = R"(#version 330 core
+const char* const selectionRectVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 pushDirection;
 layout(location = 2) in vec2 texCoord;
@@ -129,7 +129,7 @@ void main() {
 }
 )";
 
-const char* const moveLineVertex = R"(#version 330 core
+const char* const moveLineVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in float pushDirection;
 layout(location = 2) in vec2 texCoord;
@@ -148,7 +148,7 @@ void main() {
 )";
 
 // Shared by the selection rectangle and the command line.
-const char* const plainFragment = R"(#version 330 core
+const char* const plainFragment = R"(
 in vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
@@ -163,7 +163,7 @@ void main() {
 // other as four blended draws onto black would, so that each pixel is shaded once instead of
 // four times. The target is the drawing area, or a kept picture larger than it (halfExtent is
 // the target's half size in GL units); posNDC, times shapeScale, is where a vertex lies on it.
-const char* const backdropVertex = R"(#version 330 core
+const char* const backdropVertex = R"(
 layout(location = 0) in vec2 posNDC;
 uniform vec2 shapeScale;
 uniform vec2 halfExtent;
@@ -203,7 +203,7 @@ void main() {
 // Every layer covers the whole screen at any angle and shift (the layers are made large
 // enough), so no pixel falls outside a layer's picture. A colour's alpha lies in 0..1, so a
 // texel's alpha times it needs no clamping.
-const char* const backdropFragment = R"(#version 330 core
+const char* const backdropFragment = R"(
 in vec4 layerCoord01;
 in vec4 layerCoord23;
 flat in vec4 colour0;
@@ -230,7 +230,7 @@ void main() {
 // The kept composite of the backdrop turned onto the drawing area: a screen point p (GL units)
 // shows what the kept picture holds at p turned back by "turn" (cos, sin of the angle the
 // layers have turned since it was made). One texture read a pixel.
-const char* const backdropTurnedVertex = R"(#version 330 core
+const char* const backdropTurnedVertex = R"(
 layout(location = 0) in vec2 posNDC;
 uniform vec2 turn;
 uniform vec2 screenHalf;
@@ -244,7 +244,7 @@ void main() {
 }
 )";
 
-const char* const backdropTurnedFragment = R"(#version 330 core
+const char* const backdropTurnedFragment = R"(
 in vec2 keptCoord;
 uniform sampler2D kept;
 out vec4 outputColor;

@@ -1,6 +1,8 @@
 #pragma once
 
-// A shader program held in the game: its name and the texts of its two stages.
+// A shader program held in the game: its name and the texts of its two stages, written
+// without the version line and precision, which the store puts in front for the target's
+// OpenGL dialect (buildConfig::shaderVersionLine, buildConfig::fragmentPrecisionLine).
 struct ShaderSource {
     const char* name;
     const char* vertexSource;

@@ -83,8 +83,7 @@ TEST_F(GraphicsResourcesTest, TheFourProgramsCompileAndAreShared) {
 }
 
 TEST_F(GraphicsResourcesTest, AFailedProgramIsTriedOnlyOnce) {
-    const ShaderSource broken{"shaderBroken", "#version 330 core\nvoid main() { this is not glsl }\n",
-                              "#version 330 core\nvoid main() {}\n"};
+    const ShaderSource broken{"shaderBroken", "void main() { this is not glsl }\n", "void main() {}\n"};
     Image first, second;
     resources.getShaderProgram(first, broken);
     int linesAfterFirst = static_cast<int>(readLines(newestLog(home)).size());

@@ -264,7 +264,7 @@ namespace {
 // The one pass as it was first written: a quad over the drawing area drawn with blending, the
 // layers' colours read as uniforms in the fragment stage. The faster pass must show its
 // picture within one step of 255 on every channel.
-const char* const firstOnePassVertex = R"(#version 330 core
+const char* const firstOnePassVertex = R"(
 layout(location = 0) in vec2 posGL;
 uniform float aspectRatio;
 uniform vec4 layerPlace[4];
@@ -283,7 +283,7 @@ void main() {
     layerCoord23 = vec4(onLayer(2), onLayer(3));
 }
 )";
-const char* const firstOnePassFragment = R"(#version 330 core
+const char* const firstOnePassFragment = R"(
 in vec4 layerCoord01;
 in vec4 layerCoord23;
 uniform sampler2D layer0;

@@ -1,0 +1,7 @@
+#include "app/TargetWindow.h"
+
+namespace targetWindow {
+bool opensFullscreen(bool saved) { return saved; }
+
+void followDisplayModeChanges() {}
+}

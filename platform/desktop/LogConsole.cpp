@@ -1,0 +1,4 @@
+#include "platform/LogConsole.h"
+
+// The desktop game writes its diagnostics to the log file only.
+void copyLogLineToConsole(const std::string&) {}
