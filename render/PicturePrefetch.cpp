@@ -5,8 +5,6 @@
 #include "platform/ProcessWide.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <fstream>
 #include <system_error>
 
 PicturePrefetch& PicturePrefetch::shared() { return processWide<PicturePrefetch>(); }
@@ -16,41 +14,22 @@ unsigned PicturePrefetch::workersForThisMachine() {
     return std::clamp(cores > 1 ? cores - 1 : 0u, 0u, 4u);
 }
 
-namespace {
-// The picture's pixel count from its header (width and height at bytes 16 to 23, big-endian),
-// 0 when the file is too short to say: what decoding it costs, roughly.
-std::uint64_t pixelsOf(const std::string& path) {
-    unsigned char header[24] = {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(header), sizeof(header)))
-        return 0;
-    auto word = [&](int at) {
-        return (std::uint64_t(header[at]) << 24) | (std::uint64_t(header[at + 1]) << 16) |
-               (std::uint64_t(header[at + 2]) << 8) | std::uint64_t(header[at + 3]);
-    };
-    return word(16) * word(20);
-}
-}
-
 void PicturePrefetch::start(const std::vector<std::string>& first, unsigned workers) {
     stop();
     if (workers == 0)
         return;
-    struct Candidate {
-        std::string name;
-        std::uint64_t pixels;
-    };
-    std::vector<Candidate> pictures;
+    // The largest files first, as they cost the most to decode. Their sizes come from the
+    // folder's listing: no file is opened here, only the bounded read of a worker opens one.
+    std::vector<DataFile> pictures;
     for (const DataFile& file : dataFiles(DataFolder::Images))
         if (file.name.size() > 4 && file.name.compare(file.name.size() - 4, 4, ".png") == 0)
-            pictures.push_back({file.name, pixelsOf(dataPath(DataFolder::Images, file.name))});
-    std::sort(pictures.begin(), pictures.end(),
-              [](const Candidate& a, const Candidate& b) { return a.pixels > b.pixels; });
+            pictures.push_back(file);
+    std::sort(pictures.begin(), pictures.end(), [](const DataFile& a, const DataFile& b) { return a.size > b.size; });
     std::vector<std::string> names;
     for (const std::string& name : first)
-        if (std::any_of(pictures.begin(), pictures.end(), [&](const Candidate& c) { return c.name == name; }))
+        if (std::any_of(pictures.begin(), pictures.end(), [&](const DataFile& file) { return file.name == name; }))
             names.push_back(name);
-    for (const Candidate& picture : pictures)
+    for (const DataFile& picture : pictures)
         if (std::find(names.begin(), names.end(), picture.name) == names.end())
             names.push_back(picture.name);
     std::lock_guard<std::mutex> lock(mutex);
