@@ -1,5 +1,6 @@
 #include "render/PicturePrefetch.h"
 
+#include "platform/BuildConfig.h"
 #include "platform/DataFiles.h"
 #include "platform/Paths.h"
 #include "platform/ProcessWide.h"
@@ -10,6 +11,8 @@
 PicturePrefetch& PicturePrefetch::shared() { return processWide<PicturePrefetch>(); }
 
 unsigned PicturePrefetch::workersForThisMachine() {
+    if (!buildConfig::workerThreads)
+        return 0;
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(cores > 1 ? cores - 1 : 0u, 0u, 4u);
 }

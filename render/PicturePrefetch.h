@@ -36,7 +36,8 @@ public:
     // Stops the workers and drops what nobody took.
     void stop();
 
-    // The number of workers for this machine: a few, leaving a core to the main thread.
+    // The number of workers for this machine: a few, leaving a core to the main thread; none
+    // where the build has no threads (the browser).
     static unsigned workersForThisMachine();
 
 private:
