@@ -2,6 +2,11 @@
 
 // Every vertex shader divides the final x by the fixed 16:9 "aspectRatio", so that x = ±16/9
 // and y = ±1 GL units land on the edges of the letterboxed drawing area.
+//
+// Fragment shaders take their texture coordinates at highp: where floats default to mediump
+// (OpenGL ES), a coordinate near 1 would be off by about one texel of a 2048-texel texture
+// (the atlas pages, the backdrop's layers and kept picture), which filtering shows. Colours
+// keep the default, which holds far more than their 8 bits.
 namespace {
 const char* const rectVertex = R"(
 layout(location = 0) in vec2 posGL;
@@ -23,7 +28,7 @@ void main() {
 
 // fColor >= 0 draws a flat grey of the sprite's shape; otherwise its tinted texture.
 const char* const rectFragment = R"(
-in vec2 texCoordVSOutput;
+in highp vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
 uniform float fColor;
@@ -67,7 +72,7 @@ void main() {
 )";
 
 const char* const batchFragment = R"(
-in vec2 texCoordVSOutput;
+in highp vec2 texCoordVSOutput;
 flat in vec4 drawColor;
 flat in float fColor;
 uniform sampler2D textureID;
@@ -97,16 +102,16 @@ void main() {
 // The band of texture rows between repeatTextureInfo1.y and .x is repeated .z times over the
 // same stretch of screen, so a stretched panel keeps its pattern instead of smearing it.
 const char* const genericFragment = R"(
-in vec2 texCoordVSOutput;
+in highp vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
-uniform vec3 repeatTextureInfo1;
+uniform highp vec3 repeatTextureInfo1;
 out vec4 outputColor;
 void main() {
-    vec2 t = texCoordVSOutput;
-    vec3 r = repeatTextureInfo1;
+    highp vec2 t = texCoordVSOutput;
+    highp vec3 r = repeatTextureInfo1;
     if (r.y <= t.y && t.y <= r.x) {
-        float h = r.y - r.x;
+        highp float h = r.y - r.x;
         t.y = fract((t.y - r.x) / h * r.z) * h + r.x;
     }
     outputColor = texture(textureID, t) * drawColor;
@@ -149,7 +154,7 @@ void main() {
 
 // Shared by the selection rectangle and the command line.
 const char* const plainFragment = R"(
-in vec2 texCoordVSOutput;
+in highp vec2 texCoordVSOutput;
 uniform vec4 drawColor;
 uniform sampler2D textureID;
 out vec4 outputColor;
@@ -204,8 +209,8 @@ void main() {
 // enough), so no pixel falls outside a layer's picture. A colour's alpha lies in 0..1, so a
 // texel's alpha times it needs no clamping.
 const char* const backdropFragment = R"(
-in vec4 layerCoord01;
-in vec4 layerCoord23;
+in highp vec4 layerCoord01;
+in highp vec4 layerCoord23;
 flat in vec4 colour0;
 flat in vec4 colour1;
 flat in vec4 colour2;
@@ -245,7 +250,7 @@ void main() {
 )";
 
 const char* const backdropTurnedFragment = R"(
-in vec2 keptCoord;
+in highp vec2 keptCoord;
 uniform sampler2D kept;
 out vec4 outputColor;
 void main() {
