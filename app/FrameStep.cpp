@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "render/SpriteBatch.h"
 #include "tutorial/TutorialUpdate.h"
 #include "ui/Scene.h"
 #include "ui/SceneRegistry.h"
@@ -41,4 +42,5 @@ void FrameStep::drawActiveScene() {
     glClear(GL_COLOR_BUFFER_BIT);
     if (Scene* active = SceneRegistry::shared().activeScene)
         active->draw();
+    SpriteBatch::shared().flush();
 }

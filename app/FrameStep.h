@@ -23,7 +23,8 @@ public:
     // Without `drawn` the frame is neither drawn nor swapped (a headless pass).
     void run(int stepMicros, bool drawn = true);
 
-    // Clears the target to opaque black and draws the active scene back to front.
+    // Clears the target to opaque black and draws the active scene back to front, the sprite
+    // batch drawn out at the end.
     static void drawActiveScene();
 
 private:

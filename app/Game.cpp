@@ -9,9 +9,11 @@
 #include "app/TargetWindow.h"
 #include "app/Window.h"
 #include "app/WindowSizeLimit.h"
+#include "menus/SceneLoading.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "render/PicturePrefetch.h"
 #include "render/PictureShrinking.h"
 #include "starmap/GameRun.h"
 #include "tutorial/TutorialSteps.h"
@@ -27,7 +29,11 @@ Game::Game() {
     Settings& settings = Settings::shared();
     connectSettingsToGameRun();
     settings.fullscreen = targetWindow::opensFullscreen(settings.load());
+    // The pictures decode on worker threads while the window opens and the scenes are made.
+    PicturePrefetch& prefetch = PicturePrefetch::shared();
+    prefetch.start(SceneLoading::pictures(), PicturePrefetch::workersForThisMachine());
     if (window::initWindow() != 0) {
+        prefetch.stop();
         logLine("ERROR: Problem loading OpenGL");
         return;
     }
@@ -39,6 +45,7 @@ Game::Game() {
         for (const char* track : {"Velmora - Track 1.ogg", "Velmora - Track 2.ogg", "Velmora - Track 3.ogg"})
             audio.playlist.push_back(audio.loadMusicTrack(track));
     createScenes();
+    prefetch.stop();
     window::refreshViewportFromWindow();
     buildTutorials();
     runMainLoop();

@@ -27,6 +27,8 @@
 #include "platform/Settings.h"
 #include "render/BitmapFont.h"
 #include "render/GraphicsResources.h"
+#include "render/PicturePrefetch.h"
+#include "render/SpriteBatch.h"
 #include "starmap/GameRun.h"
 #include "starmap/SceneDefeat.h"
 #include "starmap/SceneDifficultySelect.h"
@@ -99,9 +101,11 @@ void resetProcessState() {
     StarMapPointSprites::shared().forget();
     CombatPictures::release();
     deleteFonts();
+    PicturePrefetch::shared().stop();
     GraphicsResources& resources = GraphicsResources::shared();
     if (!resources.holdsNothing())
         resources.deleteAll();
+    SpriteBatch::shared() = SpriteBatch();
     releaseHudClickSound();
     Audio& audio = Audio::shared();
     if (audio.ready()) {

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "render/SpriteBatch.h"
 
 #include <algorithm>
 #include <glad/gl.h>
@@ -36,6 +37,7 @@ double BenchContext::microsPerFrame(const std::function<void()>& drawFrame, int 
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         drawFrame();
+        SpriteBatch::shared().flush();
         glFinish();
     };
     for (int i = 0; i < 5; ++i)

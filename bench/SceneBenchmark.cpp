@@ -1,17 +1,21 @@
-// The cost of a frame of three screens of the game, each against an empty frame and against
-// one bare full-screen textured quad drawn in the same run (the least a backdrop can cost):
-// the settled main menu with the pointer at rest, the star map of a game under way, and the
-// busiest combat round. Each frame is the scene's update and its draw. Not a test: run it by
-// hand under a display (scripts/with-display.sh build/velmora_bench_scenes), also with
-// LP_NUM_THREADS=2 for a two-core machine without a graphics card. The ratios come last.
+// The cost of a frame of three screens of the game, each against what this machine can do at
+// best, drawn in the same run: the limit for the four-layer backdrop (the four layers turned
+// and laid over each other in one pass of a plain program) and a bare full-screen textured
+// quad (bench/PlainReferences). The screens: the settled main menu with the pointer at rest,
+// the star map of a game under way, and the busiest combat round; each frame is the scene's
+// update and its draw, every frame finished before the clock is read. Each screen is measured
+// in turns with the two references, and the median block of each kept.
+//
+// Not a test: run it by hand under a display (scripts/bench-frames.sh runs it beside the
+// peer benchmark, with LP_NUM_THREADS=2 for a two-core machine without a graphics card and
+// with all cores). The ratios come last.
 #include "BenchContext.h"
 #include "BusiestRound.h"
+#include "PlainReferences.h"
 #include "app/GameScenes.h"
 #include "combat/SceneCombat.h"
 #include "menus/SceneMainMenu.h"
 #include "platform/RandomSource.h"
-#include "render/ImageRect.h"
-#include "render/SpaceBackdrop.h"
 #include "starmap/GameRun.h"
 #include "starmap/SceneNavigation.h"
 #include "starmap/StarMap.h"
@@ -19,17 +23,13 @@
 #include "ui/SceneRegistry.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 const float frame = 1.0f / 60.0f;
-const int frames = 120;
-
-struct Result {
-    std::string name;
-    double micros;
-};
+const int blocks = 7, blockFrames = 30;
 
 // The scene active and settled, as the main loop leaves it once its transition is over.
 void settle(Scene& scene) {
@@ -39,16 +39,25 @@ void settle(Scene& scene) {
         scene.update(frame);
 }
 
-double measureScene(BenchContext& context, Scene& scene, bool combatRound) {
+struct Screen {
+    std::string name;
+    double micros, limit, bare;
+};
+
+// The scene's frames after `warmUp` unmeasured ones, in turns with the two references.
+Screen measure(BenchContext& context, PlainReferences& plain, const std::string& name, Scene& scene, bool busiest,
+               int warmUp) {
     auto oneFrame = [&] {
         scene.update(frame);
-        if (combatRound)
+        if (busiest)
             busiestRound::keepEveryoneStanding();
         scene.draw();
     };
-    for (int i = 0; i < (combatRound ? 600 : 30); ++i)
+    for (int i = 0; i < warmUp; ++i)
         oneFrame();
-    return context.microsPerFrame(oneFrame, frames);
+    std::vector<double> medians = context.medianMicrosInTurns(
+        {oneFrame, [&] { plain.drawFourLayersInOnePass(); }, [&] { plain.drawBareQuad(); }}, blocks, blockFrames);
+    return Screen{name, medians[0], medians[1], medians[2]};
 }
 }
 
@@ -59,32 +68,23 @@ int main() {
         return 1;
     }
     RandomSource::shared().seed(4);
-    std::vector<Result> results;
+    std::vector<Screen> screens;
     {
         SceneRegistry& scenes = SceneRegistry::shared();
         StarMapRegistry::shared().build();
         scenes.set(SceneId::MainMenu, std::make_unique<SceneMainMenu>());
         scenes.set(SceneId::Navigation, std::make_unique<SceneNavigation>());
         scenes.set(SceneId::Combat, std::make_unique<SceneCombat>());
-        ImageRect quad("Background Stars 1.png", 1920, 1080, AnchorMode::Center, 0, 0, Color{1, 1, 1, 1}, 0);
-        const int sizes[2][2] = {{1280, 720}, {1920, 1080}};
-        for (const auto& size : sizes) {
-            context.resize(size[0], size[1]);
-            std::string at = " at " + std::to_string(size[0]) + " x " + std::to_string(size[1]);
-            double empty = context.microsPerFrame([] {}, frames);
-            double bare = context.microsPerFrame([&] { quad.draw(0, 0, 1.0f); }, frames);
-            results.push_back({"empty frame" + at, empty});
-            results.push_back({"bare full-screen quad" + at, bare});
+        PlainReferences plain;
+        for (const auto& size : {std::pair<int, int>{1280, 720}, std::pair<int, int>{1920, 1080}}) {
+            context.resize(size.first, size.second);
+            const std::string at = " at " + std::to_string(size.first) + " x " + std::to_string(size.second);
+            const double empty = context.microsPerFrame([] {}, 120);
+            std::printf("empty frame%s: %.0f us\n", at.c_str(), empty);
 
             Scene& menu = *scenes.get(SceneId::MainMenu);
             settle(menu);
-            SpaceBackdrop& backdrop = *Scene::backdrop();
-            backdrop.drawPath = SpaceBackdrop::DrawPath::FourLayers;
-            results.push_back({"main menu, four blended layers" + at, measureScene(context, menu, false)});
-            backdrop.drawPath = SpaceBackdrop::DrawPath::OnePass;
-            results.push_back({"main menu, one pass" + at, measureScene(context, menu, false)});
-            backdrop.drawPath = SpaceBackdrop::DrawPath::KeptWhenStill;
-            results.push_back({"settled main menu" + at, measureScene(context, menu, false)});
+            screens.push_back(measure(context, plain, "settled main menu" + at, menu, false, 30));
 
             GameRun& run = GameRun::shared();
             run.currentMap = StarMapRegistry::shared().map(8);
@@ -92,22 +92,21 @@ int main() {
             auto& navigation = *scenes.get<SceneNavigation>(SceneId::Navigation);
             navigation.resetForNewGame();
             settle(navigation);
-            results.push_back({"star map" + at, measureScene(context, navigation, false)});
+            screens.push_back(measure(context, plain, "star map" + at, navigation, false, 30));
 
             auto& combat = *scenes.get<SceneCombat>(SceneId::Combat);
             busiestRound::prepare(combat);
-            results.push_back({"busiest combat frame" + at, measureScene(context, combat, true)});
-
-            for (const Result& r : results)
-                if (r.name.find(at) != std::string::npos)
-                    std::printf("%-46s %9.0f us per frame\n", r.name.c_str(), r.micros);
-            for (std::size_t i = results.size() - 5; i < results.size(); ++i)
-                std::printf("%s: %.2f times an empty frame, %.2f times a bare full-screen quad\n",
-                            results[i].name.c_str(), results[i].micros / empty, results[i].micros / bare);
+            screens.push_back(measure(context, plain, "busiest round" + at, combat, true, 600));
         }
         scenes.activeScene = nullptr;
         scenes.clear();
     }
     gameScenes::releaseGraphics();
+    std::printf("%-36s %10s %12s %12s\n", "us per frame", "screen", "limit", "bare quad");
+    for (const Screen& s : screens)
+        std::printf("%-36s %10.0f %12.0f %12.0f\n", s.name.c_str(), s.micros, s.limit, s.bare);
+    for (const Screen& s : screens)
+        std::printf("%s: %.2f x the one-pass four-texture backdrop, %.2f x the bare quad\n", s.name.c_str(),
+                    s.micros / s.limit, s.micros / s.bare);
     return 0;
 }

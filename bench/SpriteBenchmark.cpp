@@ -1,11 +1,13 @@
 // Measures the cost of drawing rectangle sprites: N sprites per frame (N = 100, 1000, 5000)
-// against an empty frame, in a hidden window with the game's own GL set-up. Prints
-// microseconds per frame and the ratio to the empty frame. Not a test: run it by hand under
+// against an empty frame, in a hidden window with the game's own GL set-up, through the sprite
+// batch and each on its own as before it. Prints microseconds per frame and the ratio to the
+// empty frame. Not a test: run it by hand under
 // a display, e.g. scripts/with-display.sh build/velmora_bench_sprites.
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "render/GraphicsResources.h"
 #include "render/ImageRect.h"
+#include "render/SpriteBatch.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdio>
@@ -51,6 +53,7 @@ double microsPerFrame(ImageRect& sprite, int spriteCount) {
             float y = -0.95f + 1.9f * static_cast<float>((i / 97) % 53) / 53.0f;
             sprite.draw(x, y, 0.01f * static_cast<float>(i), 0.8f);
         }
+        SpriteBatch::shared().flush();
         glFinish();
     }
     return static_cast<double>(clockMicros() - start) / framesPerCase;
@@ -68,6 +71,7 @@ int countingRun(ImageRect& sprite, ImageRect& other, int frames, int sprites, bo
             ImageRect& drawn = twoTextures && i % 2 ? other : sprite;
             drawn.draw(-1.7f + 3.4f * static_cast<float>(i % 97) / 97.0f, 0.0f, 0.01f * static_cast<float>(i), 0.8f);
         }
+        SpriteBatch::shared().flush();
         glFinish();
     }
     return 0;
@@ -111,11 +115,14 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     microsPerFrame(sprite, 100);  // warm-up
     double empty = microsPerFrame(sprite, 0);
-    std::printf("%8s %14s %10s\n", "sprites", "us per frame", "ratio");
+    std::printf("%8s %14s %10s %20s %10s\n", "sprites", "us per frame", "ratio", "unbatched us/frame", "ratio");
     std::printf("%8d %14.1f %10.2f\n", 0, empty, 1.0);
     for (int count : {100, 1000, 5000}) {
-        double micros = microsPerFrame(sprite, count);
-        std::printf("%8d %14.1f %10.2f\n", count, micros, micros / empty);
+        const double batched = microsPerFrame(sprite, count);
+        SpriteBatch::shared().mode = SpriteBatch::Mode::Unbatched;
+        const double unbatched = microsPerFrame(sprite, count);
+        SpriteBatch::shared().mode = SpriteBatch::Mode::Batched;
+        std::printf("%8d %14.1f %10.2f %20.1f %10.2f\n", count, batched, batched / empty, unbatched, unbatched / empty);
     }
     GraphicsResources::shared().deleteAll();
     glfwDestroyWindow(window);

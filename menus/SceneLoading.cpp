@@ -2,6 +2,7 @@
 
 #include "render/ImageHudLoading.h"
 #include "render/ImageTextStatic.h"
+#include "render/SpaceBackdrop.h"
 
 SceneLoading::SceneLoading() : SceneWithTitleLogoAndVersion("Loading") {
     auto background = std::make_unique<ImageHudLoading>(HudFrameFit{400, 125, 108, 107});
@@ -10,4 +11,12 @@ SceneLoading::SceneLoading() : SceneWithTitleLogoAndVersion("Loading") {
     centrePanel(*panel);
     inSequences.clear();
     logLoaded();
+}
+
+std::vector<std::string> SceneLoading::pictures() {
+    std::vector<std::string> names(SpaceBackdrop::layerPictures,
+                                   SpaceBackdrop::layerPictures + SpaceBackdrop::layerCount);
+    for (const char* name : {titlePicture, versionPicture, logoPicture, ImageHudLoading::picture})
+        names.push_back(name);
+    return names;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/SceneWithTitleLogoAndVersion.h"
 
 // The screen shown while the game starts: the title furniture and a small "Loading" panel.
@@ -6,4 +9,7 @@
 class SceneLoading : public SceneWithTitleLogoAndVersion {
 public:
     SceneLoading();
+
+    // The pictures of its first frame: the backdrop's, the title furniture's and its own.
+    static std::vector<std::string> pictures();
 };

@@ -4,8 +4,10 @@
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
 #include "render/Image.h"
+#include "render/PicturePrefetch.h"
 #include "render/PngLoader.h"
 #include "render/ShaderSource.h"
+#include "render/SpriteBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +53,7 @@ void GraphicsResources::getTexture(Image& image, const std::string& name) {
         image.vScale = record.vScale;
         return;
     }
-    PngImage png = loadPng(name, true, maxTextureSide());
+    PngImage png = PicturePrefetch::shared().loadForTexture(name, maxTextureSide());
     if (png.pixels.empty())
         return;
     GLuint texture = 0;
@@ -63,6 +65,9 @@ void GraphicsResources::getTexture(Image& image, const std::string& name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(png.paddedWidth),
                  static_cast<GLsizei>(png.paddedHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, png.pixels.data());
+    // Sprites queued so far may lie on a page that the atlas is about to replace.
+    SpriteBatch::shared().flush();
+    spriteAtlas.add(texture, png);
     TextureRecord record{
         name,       texture,   static_cast<std::int32_t>(png.width), static_cast<std::int32_t>(png.height),
         png.uScale, png.vScale};
@@ -159,6 +164,15 @@ void GraphicsResources::getShaderProgram(Image& image, const ShaderSource& sourc
 void GraphicsResources::createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
                                           const std::uint32_t* indices, int indexCount) {
     createLayoutBuffers(image, vertexFloats, vertexFloatCount, indices, indexCount, {2, 2});
+    if (image.vertexArray == 0)
+        return;
+    if (meshList.size() <= image.vertexArray)
+        meshList.resize(image.vertexArray + 1);
+    meshList[image.vertexArray] =
+        MeshRecord{static_cast<std::uint32_t>(meshFloatPool.size()), static_cast<std::uint32_t>(vertexFloatCount),
+                   static_cast<std::uint32_t>(meshIndexPool.size()), static_cast<std::uint32_t>(indexCount)};
+    meshFloatPool.insert(meshFloatPool.end(), vertexFloats, vertexFloats + vertexFloatCount);
+    meshIndexPool.insert(meshIndexPool.end(), indices, indices + indexCount);
 }
 
 void GraphicsResources::createLayoutBuffers(Image& image, const float* vertexFloats, int vertexFloatCount,
@@ -196,6 +210,10 @@ void GraphicsResources::registerFramebuffer(std::uint32_t framebuffer, std::uint
     framebufferList.emplace_back(framebuffer, renderbuffer);
 }
 
+void GraphicsResources::registerRenderTexture(std::uint32_t framebuffer, std::uint32_t texture) {
+    renderTextureList.emplace_back(framebuffer, texture);
+}
+
 void GraphicsResources::registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer,
                                         std::uint32_t elementBuffer) {
     bufferList.push_back(BufferRecord{vertexArray, vertexBuffer, elementBuffer});
@@ -230,14 +248,16 @@ const GraphicsResources::ProgramUniforms& GraphicsResources::uniformsOf(std::uin
 
 bool GraphicsResources::holdsNothing() const {
     return textureList.empty() && programList.empty() && attemptedPrograms.empty() && bufferList.empty() &&
-           framebufferList.empty() && quadGeometryList.empty();
+           framebufferList.empty() && renderTextureList.empty() && quadGeometryList.empty();
 }
 
 void GraphicsResources::deleteAll() {
+    SpriteBatch::shared().flush();
     for (const TextureRecord& record : textureList)
         if (record.texture != 0)
             glDeleteTextures(1, &record.texture);
     textureList.clear();
+    spriteAtlas.deleteAll();
     logLine("Textures deleted");
     for (const ProgramRecord& record : programList)
         if (record.program != 0)
@@ -258,8 +278,16 @@ void GraphicsResources::deleteAll() {
         glDeleteRenderbuffers(1, &renderbuffer);
     }
     framebufferList.clear();
+    for (const auto& [framebuffer, texture] : renderTextureList) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+    renderTextureList.clear();
     deletions += 1;
     quadGeometryList.clear();
+    meshList.clear();
+    meshFloatPool.clear();
+    meshIndexPool.clear();
     attemptedPrograms.clear();
     logLine("Buffers deleted");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/AnchorMode.h"
+#include "render/SpriteAtlas.h"
 
 class Image;
 struct ShaderSource;
@@ -35,6 +36,11 @@ public:
     struct BufferRecord {
         std::uint32_t vertexArray = 0, vertexBuffer = 0, elementBuffer = 0;
     };
+    // Where the vertices (x, y, u, v) and indices of a quad-layout geometry lie in the store's
+    // copies kept for the sprite batch; indices count from the geometry's first vertex.
+    struct MeshRecord {
+        std::uint32_t firstFloat = 0, floatCount = 0, firstIndex = 0, indexCount = 0;
+    };
     // A quad geometry shared by every rectangle sprite of one size and placement.
     struct QuadGeometryRecord {
         float width = 0, height = 0, offsetX = 0, offsetY = 0, angle = 0;
@@ -52,7 +58,8 @@ public:
     // failed once is never tried again.
     void getShaderProgram(Image& image, const ShaderSource& source);
     // Creates the image's vertex array and buffers: 16-byte vertices of position and
-    // texture coordinate, 32-bit indices. Nothing unless both counts are above 0.
+    // texture coordinate, 32-bit indices. Nothing unless both counts are above 0. The
+    // vertices and indices are kept as well, for the sprite batch (meshOf).
     void createQuadBuffers(Image& image, const float* vertexFloats, int vertexFloatCount, const std::uint32_t* indices,
                            int indexCount);
     // Creates the image's vertex array and buffers for a vertex layout of its own: the
@@ -64,6 +71,8 @@ public:
     void registerBuffers(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t elementBuffer);
     // Records an offscreen framebuffer and its colour buffer for deletion at shutdown.
     void registerFramebuffer(std::uint32_t framebuffer, std::uint32_t renderbuffer);
+    // Records an offscreen framebuffer that draws into a texture, for deletion at shutdown.
+    void registerRenderTexture(std::uint32_t framebuffer, std::uint32_t texture);
     // Counts the calls of deleteAll, so that a holder of GL names can tell they are gone.
     int generation() const { return deletions; }
 
@@ -78,6 +87,15 @@ public:
 
     // The uniform locations of a program made here; all -1 for any other name.
     const ProgramUniforms& uniformsOf(std::uint32_t program) const;
+
+    // The kept copy of a quad-layout geometry by its vertex array, or nullptr.
+    const MeshRecord* meshOf(std::uint32_t vertexArray) const {
+        return vertexArray < meshList.size() && meshList[vertexArray].indexCount > 0 ? &meshList[vertexArray] : nullptr;
+    }
+    const float* meshFloats() const { return meshFloatPool.data(); }
+    const std::uint32_t* meshIndices() const { return meshIndexPool.data(); }
+    // The atlas holding copies of the smaller pictures, for the sprite batch.
+    const SpriteAtlas& atlas() const { return spriteAtlas; }
 
     const std::vector<TextureRecord>& textures() const { return textureList; }
     const std::vector<ProgramRecord>& programs() const { return programList; }
@@ -94,7 +112,12 @@ private:
     std::vector<ProgramRecord> programList;
     std::vector<std::string> attemptedPrograms;
     std::vector<BufferRecord> bufferList;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> framebufferList;  // framebuffer, renderbuffer
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> framebufferList;    // framebuffer, renderbuffer
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> renderTextureList;  // framebuffer, texture
     int deletions = 0;
     std::vector<QuadGeometryRecord> quadGeometryList;
+    std::vector<MeshRecord> meshList;  // by vertex array name
+    std::vector<float> meshFloatPool;
+    std::vector<std::uint32_t> meshIndexPool;
+    SpriteAtlas spriteAtlas;
 };

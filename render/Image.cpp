@@ -1,15 +1,31 @@
 #include "render/Image.h"
 
 #include "render/GraphicsResources.h"
+#include "render/SpriteBatch.h"
 
 #include <glad/gl.h>
 
 void Image::draw(float, float, float) {}
 void Image::draw(float, float, float, float) {}
 
+void Image::drawWithSpriteProgram(float x, float y, float angle, float scaleVertex, float scaleImageX,
+                                  float scaleImageY, const Color& drawColor, float alpha, float fColor,
+                                  int indexCount) const {
+    if (program == 0 || texture == 0 || vertexArray == 0)
+        return;
+    const SpriteBatch::Placement placement{x,           y,         angle, scaleVertex, scaleImageX,
+                                           scaleImageY, drawColor, alpha, fColor};
+    if (SpriteBatch::shared().add(*this, indexCount, placement))
+        return;
+    bindForDraw();
+    setRectUniforms(x, y, angle, scaleVertex, scaleImageX, scaleImageY, drawColor, alpha, fColor);
+    drawTriangles(indexCount);
+}
+
 bool Image::bindForDraw() const {
     if (program == 0 || texture == 0 || vertexArray == 0)
         return false;
+    SpriteBatch::shared().flush();
     glUseProgram(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -28,8 +28,14 @@ public:
     Color color;
 
 protected:
+    // Draws the first indexCount indices of the geometry with the sprite program's placement:
+    // queued in the sprite batch, or drawn on its own when the batch does not take it.
+    // Nothing when the program, the texture or the geometry is missing.
+    void drawWithSpriteProgram(float x, float y, float angle, float scaleVertex, float scaleImageX, float scaleImageY,
+                               const Color& drawColor, float alpha, float fColor, int indexCount) const;
     // Makes the program, the texture (unit 0) and the geometry current and sets "UVImage";
-    // false, with nothing changed, when any of them is missing.
+    // false, with nothing changed, when any of them is missing. What the sprite batch holds
+    // is drawn first, so that it stays below.
     bool bindForDraw() const;
     // The per-draw uniforms of the rectangle-sprite program: placement at (x, y) plus the
     // offsets, rotation, both scales, the flat-grey switch and the colour with alpha applied.

@@ -5,6 +5,7 @@
 // boxes, at its owner's fit.
 class ImageHudLoading : public ImageHud3x3 {
 public:
-    explicit ImageHudLoading(const HudFrameFit& fit)
-        : ImageHud3x3("Image Hud Loading.png", hudFrameCuts::loading, fit) {}
+    static constexpr const char* picture = "Image Hud Loading.png";
+
+    explicit ImageHudLoading(const HudFrameFit& fit) : ImageHud3x3(picture, hudFrameCuts::loading, fit) {}
 };

@@ -71,15 +71,13 @@ void ImageHudSliced::tileRow(const Span& row) {
 }
 
 void ImageHudSliced::draw(float x, float y, float alpha) {
-    if (!bindForDraw())
-        return;
     if (!tiledBand) {
-        // The sprite program is shared with sprites that may have left the flat-grey mode
-        // on (or never set it, which reads as 0): a panel always shows its own colours.
-        setRectUniforms(x, y, 0.0f, 1.0f, 1.0f, 1.0f, color, alpha, -1.0f);
-        drawTriangles(indexCount);
+        // A panel always shows its own colours, never the flat grey.
+        drawWithSpriteProgram(x, y, 0.0f, 1.0f, 1.0f, 1.0f, color, alpha, -1.0f, indexCount);
         return;
     }
+    if (!bindForDraw())
+        return;
     const GraphicsResources::ProgramUniforms& u = GraphicsResources::shared().uniformsOf(program);
     glUniform2f(u.translate, x + offsetX, y + offsetY);
     glUniform3f(u.repeatTextureInfo1, vTop, vBottom, repeatCount);

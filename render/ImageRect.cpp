@@ -95,8 +95,5 @@ void ImageRect::draw(float x, float y, float angle, float alpha) { drawFull(x, y
 
 void ImageRect::drawFull(float x, float y, float angle, float alpha, float scaleVertex, float scaleImageX,
                          float scaleImageY, Color drawColor, float fColor) {
-    if (!bindForDraw())
-        return;
-    setRectUniforms(x, y, angle, scaleVertex, scaleImageX, scaleImageY, drawColor, alpha, fColor);
-    drawTriangles(6);
+    drawWithSpriteProgram(x, y, angle, scaleVertex, scaleImageX, scaleImageY, drawColor, alpha, fColor, 6);
 }

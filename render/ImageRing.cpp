@@ -51,8 +51,5 @@ void ImageRing::ringIndices(std::uint32_t (&indices)[indexCount]) {
 void ImageRing::draw(float x, float y, float alpha) { draw(x, y, 0.0f, alpha); }
 
 void ImageRing::draw(float x, float y, float angle, float alpha) {
-    if (!bindForDraw())
-        return;
-    setRectUniforms(x, y, angle, 1, 1, 1, color, alpha, -1);
-    drawTriangles(indexCount);
+    drawWithSpriteProgram(x, y, angle, 1, 1, 1, color, alpha, -1, indexCount);
 }

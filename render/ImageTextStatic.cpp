@@ -71,8 +71,5 @@ void ImageTextStatic::build(int fontSize, const std::string& text) {
 }
 
 void ImageTextStatic::draw(float x, float y, float alpha) {
-    if (!bindForDraw())
-        return;
-    setRectUniforms(x, y, 0.0f, 1.0f, 1.0f, 1.0f, color, alpha, -1.0f);
-    drawTriangles(quadCount * 6);
+    drawWithSpriteProgram(x, y, 0.0f, 1.0f, 1.0f, 1.0f, color, alpha, -1.0f, quadCount * 6);
 }

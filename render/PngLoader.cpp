@@ -72,13 +72,13 @@ const char* failureText(const PngImage& image) {
     }
     return "";
 }
+}
 
-void logFailure(const std::string& name, const PngImage& image) {
+void logPngFailure(const std::string& name, const PngImage& image) {
     if (image.failure == PngFailure::ZeroSize)
         logLine("ERROR: LodePNG error one or more dimensions of the image are 0 filename = ", quoted(name));
     else if (image.failure != PngFailure::None)
         logLine("ERROR: LodePNG error filename = ", quoted(name), " error = ", failureText(image));
-}
 }
 
 PngImage padToPowerOfTwo(const std::vector<std::uint8_t>& rgba, unsigned width, unsigned height, bool flipRows) {
@@ -116,22 +116,41 @@ PngImage decodePng(const unsigned char* bytes, std::size_t size, bool flipRows, 
     }
 }
 
+PngFile readPngFile(const std::string& path) {
+    PngFile file;
+    switch (fileSystem::readFile(path, dataFileCap(DataFolder::Images), file.bytes)) {
+    case fileSystem::ReadStatus::Read: break;
+    case fileSystem::ReadStatus::NotRegularFile: file.failure = PngFailure::NotRegularFile; break;
+    case fileSystem::ReadStatus::TooLarge: file.failure = PngFailure::FileTooLarge; break;
+    case fileSystem::ReadStatus::Missing:
+    case fileSystem::ReadStatus::Failed:
+        file.failure = PngFailure::Decode;
+        file.decodeError = lodepngCannotOpenFile;
+        break;
+    }
+    return file;
+}
+
+PngImage readAndDecodePng(const std::string& path, bool flipRows, unsigned maxSide) {
+    try {
+        PngFile file = readPngFile(path);
+        if (file.failure != PngFailure::None)
+            return failed(file.failure, file.decodeError);
+        return decodePng(reinterpret_cast<const unsigned char*>(file.bytes.data()), file.bytes.size(), flipRows,
+                         maxSide);
+    } catch (const std::bad_alloc&) {
+        return failed(PngFailure::OutOfMemory);
+    } catch (const std::length_error&) {
+        return failed(PngFailure::OutOfMemory);
+    }
+}
+
 PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide) {
     if (name.empty()) {
         logLine("ERROR: Tried to load a texure with no filename");
         return PngImage();
     }
-    PngImage image;
-    std::string file;
-    switch (fileSystem::readFile(dataPath(DataFolder::Images, name), dataFileCap(DataFolder::Images), file)) {
-    case fileSystem::ReadStatus::Read:
-        image = decodePng(reinterpret_cast<const unsigned char*>(file.data()), file.size(), flipRows, maxSide);
-        break;
-    case fileSystem::ReadStatus::NotRegularFile: image = failed(PngFailure::NotRegularFile); break;
-    case fileSystem::ReadStatus::TooLarge: image = failed(PngFailure::FileTooLarge); break;
-    case fileSystem::ReadStatus::Missing:
-    case fileSystem::ReadStatus::Failed: image = failed(PngFailure::Decode, lodepngCannotOpenFile); break;
-    }
-    logFailure(name, image);
+    PngImage image = readAndDecodePng(dataPath(DataFolder::Images, name), flipRows, maxSide);
+    logPngFailure(name, image);
     return image;
 }

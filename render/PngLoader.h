@@ -28,10 +28,25 @@ const unsigned pngDefaultMaxSide = 16384;
 // 32 KB file can claim 16384 × 16384 pixels and cost 2 GB once decoded and padded.
 const std::uint64_t pngPixelBudget = std::uint64_t(1) << 26;
 
-// Loads "Data/Images/" + name below the program folder: reads the file (at most the images
-// folder's cap, and only a regular file) and decodes it with decodePng. Failures are logged
-// with the file's name and give empty pixels.
+// Loads "Data/Images/" + name below the program folder: reads the file (readPngFile) and
+// decodes it (decodePng). Failures are logged with the file's name and give empty pixels.
 PngImage loadPng(const std::string& name, bool flipRows, unsigned maxSide = pngDefaultMaxSide);
+
+// The bytes of the picture file at path: at most the images folder's cap, and only a regular
+// file; else the failure, as loadPng logs it. Logs nothing; safe on any thread.
+struct PngFile {
+    std::string bytes;
+    PngFailure failure = PngFailure::None;
+    unsigned decodeError = 0;
+};
+PngFile readPngFile(const std::string& path);
+
+// Reads the picture file at path (readPngFile) and decodes it (decodePng) as loadPng does,
+// without logging: the outcome, failure and all, for logPngFailure. Safe on any thread.
+PngImage readAndDecodePng(const std::string& path, bool flipRows, unsigned maxSide);
+
+// Writes the log line of a picture's failure; nothing for a picture that loaded.
+void logPngFailure(const std::string& name, const PngImage& image);
 
 // Decodes a PNG held in memory to padded RGBA (see padToPowerOfTwo). The size in the header
 // is checked before anything is decoded: a picture whose padded width or height exceeds

@@ -11,7 +11,9 @@ struct ShaderSource {
 
 // The programs every picture of the game is drawn with.
 extern const ShaderSource shaderImageRect;           // sprites, text, two panel kinds
+extern const ShaderSource shaderSpriteBatch;         // the sprite program's pictures, batched
 extern const ShaderSource shaderImageGeneric;        // stretched panels with a repeated band
 extern const ShaderSource shaderImageSelectionRect;  // the selection rectangle
 extern const ShaderSource shaderImageMoveLine;       // the command line
 extern const ShaderSource shaderBackdrop;            // the four backdrop layers in one pass
+extern const ShaderSource shaderBackdropTurned;      // the kept backdrop composite, turned

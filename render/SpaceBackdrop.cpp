@@ -4,11 +4,13 @@
 #include "render/Coordinates.h"
 #include "render/GraphicsResources.h"
 #include "render/ShaderSource.h"
+#include "render/SpriteBatch.h"
 
 #include <glad/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 const float pi = 3.14159265358979f;
@@ -22,8 +24,6 @@ const Color gasColours[] = {
 };
 const int gasColourCount = sizeof(gasColours) / sizeof(gasColours[0]);
 
-const char* const layerPictures[SpaceBackdrop::layerCount] = {"Background Gas 1.png", "Background Gas 2.png",
-                                                              "Background Stars 1.png", "Background Stars 2.png"};
 // How far each layer follows the pointer: the second gas layer is the nearest.
 const float parallaxFactors[SpaceBackdrop::layerCount] = {0.75f, 1.0f, 0.25f, 0.5f};
 
@@ -33,6 +33,8 @@ float screenDiagonal() { return std::hypot(coords::referenceWidth, coords::refer
 Color randomGasColour() { return gasColours[RandomSource::shared().next() % gasColourCount]; }
 }
 
+const char* const SpaceBackdrop::layerPictures[layerCount] = {"Background Gas 1.png", "Background Gas 2.png",
+                                                              "Background Stars 1.png", "Background Stars 2.png"};
 const float SpaceBackdrop::easeTime = 0.5f;
 const float SpaceBackdrop::turnSpeed = pi / 180.0f;
 
@@ -51,15 +53,46 @@ SpaceBackdrop::SpaceBackdrop() {
     buildComposite();
 }
 
+namespace {
+// The one pass's geometry, in the target's normalised device coordinates: a quad over the
+// whole target (its corners top-right, bottom-right, bottom-left, top-left, as every sprite's),
+// then a polygon of polygonSides around the unit circle (a fan about its centre), which the
+// pass scales to the disc that any turn of the drawing area covers.
+const int polygonSides = 16;
+const int geometryVertices = 4 + 1 + polygonSides;
+const int screenIndices = 6, polygonIndices = polygonSides * 3;
+
+void onePassGeometry(float (&vertices)[geometryVertices * 2],
+                     std::uint32_t (&indices)[screenIndices + polygonIndices]) {
+    const float quad[8] = {1, 1, 1, -1, -1, -1, -1, 1};
+    std::copy(quad, quad + 8, vertices);
+    const std::uint32_t quadIndices[6] = {0, 1, 3, 1, 2, 3};
+    std::copy(quadIndices, quadIndices + 6, indices);
+    // The polygon's edges touch the unit circle, so its corners lie a little beyond it.
+    const float corner = 1.0f / std::cos(pi / polygonSides);
+    const std::uint32_t centre = 4;
+    vertices[centre * 2] = vertices[centre * 2 + 1] = 0.0f;
+    for (std::uint32_t k = 0; k < polygonSides; ++k) {
+        const float a = twoPi * static_cast<float>(k) / polygonSides;
+        vertices[(centre + 1 + k) * 2] = corner * std::cos(a);
+        vertices[(centre + 1 + k) * 2 + 1] = corner * std::sin(a);
+        indices[screenIndices + k * 3] = centre;
+        indices[screenIndices + k * 3 + 1] = centre + 1 + k;
+        indices[screenIndices + k * 3 + 2] = centre + 1 + (k + 1) % polygonSides;
+    }
+}
+}
+
 void SpaceBackdrop::buildComposite() {
     GraphicsResources& resources = GraphicsResources::shared();
     resources.getShaderProgram(composite, shaderBackdrop);
     if (composite.program == 0)
         return;
-    const float w = coords::aspectRatio, h = 1.0f;
-    const float vertices[16] = {w, h, 1, 1, w, -h, 1, 0, -w, -h, 0, 0, -w, h, 0, 1};
-    const std::uint32_t indices[6] = {0, 1, 3, 1, 2, 3};
-    resources.createQuadBuffers(composite, vertices, 16, indices, 6);
+    float vertices[geometryVertices * 2];
+    std::uint32_t indices[screenIndices + polygonIndices];
+    onePassGeometry(vertices, indices);
+    resources.createLayoutBuffers(composite, vertices, geometryVertices * 2, indices, screenIndices + polygonIndices,
+                                  {2});
     glUseProgram(composite.program);
     const char* const samplers[layerCount] = {"layer0", "layer1", "layer2", "layer3"};
     for (int i = 0; i < layerCount; ++i) {
@@ -70,6 +103,8 @@ void SpaceBackdrop::buildComposite() {
     uniforms.layerPlace = glGetUniformLocation(composite.program, "layerPlace");
     uniforms.layerUV = glGetUniformLocation(composite.program, "layerUV");
     uniforms.layerSide = glGetUniformLocation(composite.program, "layerSide");
+    uniforms.shapeScale = glGetUniformLocation(composite.program, "shapeScale");
+    uniforms.halfExtent = glGetUniformLocation(composite.program, "halfExtent");
     glGenSamplers(1, &edgeSampler);
     glSamplerParameteri(edgeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(edgeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -150,21 +185,36 @@ void SpaceBackdrop::applyParallax(float parallaxWeight, float pointerX, float po
 }
 
 void SpaceBackdrop::draw(float alpha) {
-    if (!drawsInOnePass() || drawPath == DrawPath::FourLayers) {
+    SpriteBatch::shared().flush();
+    if (!drawsInOnePass() || drawPath == DrawPath::FourLayers)
         drawLayers(alpha);
-        return;
-    }
-    if (drawPath == DrawPath::OnePass) {
+    else if (drawPath == DrawPath::OnePass)
         drawOnePass(alpha);
-        return;
-    }
+    else
+        drawKept(alpha);
+}
+
+// Still for a third frame: kept as it is and copied (the two frames start-up draws are not
+// worth keeping). Drifting, turned as a whole since the frame before: composited once and
+// drawn turned for as long as the composite holds. (Easing in or out lasts half a second:
+// not worth a composite.)
+void SpaceBackdrop::drawKept(float alpha) {
     BackdropState state = stateFor(alpha);
+    stillFrames = state == lastState ? stillFrames + 1 : 0;
+    DriftingBackdropCache::CaptureArea area;
     if (cache.holds(state)) {
         cache.copyToScreen();
-    } else if (state == lastState && cache.beginCapture(state)) {
+    } else if (stillFrames >= 2 && cache.beginCapture(state)) {
         drawOnePass(alpha);
         cache.endCapture();
         cache.copyToScreen();
+    } else if (driftingCache.holds(state)) {
+        driftingCache.drawTurned(state);
+    } else if (motionState == Drifting && DriftingBackdropCache::turnedAsAWhole(lastState, state) &&
+               driftingCache.beginCapture(state, area)) {
+        drawOnePassOnto(alpha, PassShape::TurnedScreen, area.halfExtent, area.shapeScale);
+        driftingCache.endCapture();
+        driftingCache.drawTurned(state);
     } else {
         drawOnePass(alpha);
     }
@@ -194,9 +244,17 @@ void SpaceBackdrop::drawLayers(float alpha) {
         layers[i].draw(0, 0, angle[i], alpha);
 }
 
-// Each layer's colour carries the draw's alpha; a layer whose picture is missing gets alpha 0
-// and leaves what lies below it, as its sprite would by drawing nothing.
 void SpaceBackdrop::drawOnePass(float alpha) {
+    const float screenHalf[2] = {coords::aspectRatio, 1.0f}, whole[2] = {1.0f, 1.0f};
+    drawOnePassOnto(alpha, PassShape::Screen, screenHalf, whole);
+}
+
+// Each layer's colour carries the draw's alpha, within 0..1 as a sprite's alpha is clamped; a
+// layer whose picture is missing gets alpha 0 and leaves what lies below it, as its sprite
+// would by drawing nothing. The pass writes
+// every pixel of its shape opaque, so it is drawn without blending.
+void SpaceBackdrop::drawOnePassOnto(float alpha, PassShape shape, const float halfExtent[2],
+                                    const float shapeScale[2]) {
     float colours[layerCount * 4], places[layerCount * 4], uv[layerCount * 2];
     for (int i = 0; i < layerCount; ++i) {
         const ImageRect& layer = layers[i];
@@ -204,7 +262,7 @@ void SpaceBackdrop::drawOnePass(float alpha) {
         colours[i * 4 + 0] = layer.color.r;
         colours[i * 4 + 1] = layer.color.g;
         colours[i * 4 + 2] = layer.color.b;
-        colours[i * 4 + 3] = present ? alpha * layer.color.a : 0.0f;
+        colours[i * 4 + 3] = present ? std::clamp(alpha * layer.color.a, 0.0f, 1.0f) : 0.0f;
         places[i * 4 + 0] = layer.offsetX;
         places[i * 4 + 1] = layer.offsetY;
         places[i * 4 + 2] = std::cos(angle[i]);
@@ -221,7 +279,17 @@ void SpaceBackdrop::drawOnePass(float alpha) {
     glUniform4fv(uniforms.layerPlace, layerCount, places);
     glUniform2fv(uniforms.layerUV, layerCount, uv);
     glUniform1f(uniforms.layerSide, coords::toGL(layerSize()));
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glUniform2fv(uniforms.halfExtent, 1, halfExtent);
+    glUniform2fv(uniforms.shapeScale, 1, shapeScale);
+    const GLboolean blending = glIsEnabled(GL_BLEND);
+    glDisable(GL_BLEND);
+    if (shape == PassShape::Screen)
+        glDrawElements(GL_TRIANGLES, screenIndices, GL_UNSIGNED_INT, nullptr);
+    else
+        glDrawElements(GL_TRIANGLES, polygonIndices, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(screenIndices * 4)));
+    if (blending)
+        glEnable(GL_BLEND);
     for (int i = 0; i < layerCount; ++i)
         glBindSampler(static_cast<GLuint>(i), 0);
     glActiveTexture(GL_TEXTURE0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "render/BackdropCache.h"
+#include "render/DriftingBackdropCache.h"
 #include "render/Image.h"
 #include "render/ImageRect.h"
 
@@ -10,11 +11,14 @@
 class SpaceBackdrop {
 public:
     enum MotionState { Still = 0, Easing = 1, Drifting = 2 };
-    // How draw() puts the layers on the screen: a still picture kept and copied, one pass
-    // every frame, or four blended sprites (the benchmarks compare them).
-    enum class DrawPath { KeptWhenStill, OnePass, FourLayers };
+    // How draw() puts the layers on the screen: from kept pictures where it can (a still
+    // backdrop copied, a drifting one turned from a kept composite), in one pass every frame,
+    // or as four blended sprites (the benchmarks compare them).
+    enum class DrawPath { Kept, OnePass, FourLayers };
 
     static constexpr int layerCount = 4;
+    // The layers' pictures: gas 1, gas 2, stars 1, stars 2.
+    static const char* const layerPictures[layerCount];
     static const float easeTime;   // seconds to cross-fade between calm and drifting
     static const float turnSpeed;  // radians a second while drifting
 
@@ -35,7 +39,9 @@ public:
     void update(float dt, bool drifting, float pointerX, float pointerY);
     // Draws the layers back to front, each turned about the screen's centre: in one pass
     // over the screen, or as four blended sprites when the one-pass program is missing. A
-    // backdrop that stands still for a second frame is kept and from then on copied.
+    // backdrop that stands still for a second frame is kept and from then on copied; one
+    // that turns as a whole is composited once and from then on drawn as one turned copy
+    // (DriftingBackdropCache says how far that may be from the exact picture).
     void draw(float alpha);
     // The four layers as four blended sprites, the picture the one pass reproduces.
     void drawLayers(float alpha);
@@ -48,24 +54,31 @@ public:
     float savedAngle[layerCount] = {0, 0, 0, 0};
     MotionState motionState = Easing;
     float easeTimer = 0.0f;
-    DrawPath drawPath = DrawPath::KeptWhenStill;
+    DrawPath drawPath = DrawPath::Kept;
 
 private:
     // The uniform locations of the one-pass program, looked up once.
     struct CompositeUniforms {
         int layerTexture[layerCount] = {-1, -1, -1, -1};
         int layerColor = -1, layerPlace = -1, layerUV = -1, layerSide = -1;
+        int shapeScale = -1, halfExtent = -1;
     };
+    // Which shape of the one-pass geometry a pass draws.
+    enum class PassShape { Screen, TurnedScreen };
 
     void buildComposite();
+    void drawKept(float alpha);
     void drawOnePass(float alpha);
+    void drawOnePassOnto(float alpha, PassShape shape, const float halfExtent[2], const float shapeScale[2]);
     BackdropState stateFor(float alpha) const;
     void turn(float dt, float parallaxWeight);
     void applyParallax(float parallaxWeight, float pointerX, float pointerY);
 
-    Image composite;  // the quad over the whole drawing area
+    Image composite;  // the one-pass program and its geometry
     CompositeUniforms uniforms;
     unsigned int edgeSampler = 0;
     BackdropCache cache;
+    DriftingBackdropCache driftingCache;
     BackdropState lastState;  // of the frame before
+    int stillFrames = 0;      // frames in a row that showed lastState
 };

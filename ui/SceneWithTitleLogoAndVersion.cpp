@@ -8,6 +8,8 @@
 #include "ui/HudTextStatic.h"
 
 const char* const SceneWithTitleLogoAndVersion::titlePicture = "Image Title Velmora.png";
+const char* const SceneWithTitleLogoAndVersion::versionPicture = "Game Version Number.png";
+const char* const SceneWithTitleLogoAndVersion::logoPicture = "Company Logo - For Main Menu.png";
 
 namespace {
 const Color white{1, 1, 1, 1};
@@ -31,7 +33,7 @@ SceneWithTitleLogoAndVersion::SceneWithTitleLogoAndVersion(const std::string& na
     placePanel(*title, titleX, titleTop);
 
     // The version text is centred in a 298-pixel field that starts 66 pixels into the plate.
-    HudPanel* version = addPanel(picturePanel("Game Version Number.png"));
+    HudPanel* version = addPanel(picturePanel(versionPicture));
     int plateWidth = pictureWidth(*version);
     placePanel(*version, titleX + pictureWidth(*title) - plateWidth, pictureHeight(*version) + furnitureBottom);
     auto text =
@@ -39,6 +41,6 @@ SceneWithTitleLogoAndVersion::SceneWithTitleLogoAndVersion(const std::string& na
     text->offsetX = coords::toGL(static_cast<float>(centredLeft(66, 298, text->textWidth)));
     version->addComponent(std::make_unique<HudTextStatic>(std::move(text)), 0);
 
-    HudPanel* logo = addPanel(picturePanel("Company Logo - For Main Menu.png"));
+    HudPanel* logo = addPanel(picturePanel(logoPicture));
     placePanel(*logo, titleX, pictureHeight(*logo) + furnitureBottom);
 }

@@ -8,4 +8,6 @@ public:
     explicit SceneWithTitleLogoAndVersion(const std::string& name);
 
     static const char* const titlePicture;
+    static const char* const versionPicture;
+    static const char* const logoPicture;
 };

@@ -1,6 +1,7 @@
 #include "support/GlTestContext.h"
 
 #include "app/GameScenes.h"
+#include "render/SpriteBatch.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>
@@ -61,12 +62,15 @@ GlTestContext::~GlTestContext() {
     glfwDestroyWindow(window);
 }
 
+// What the sprite batch still holds is drawn before the target is cleared or read.
 void GlTestContext::clear() {
+    SpriteBatch::shared().flush();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 std::vector<std::uint8_t> GlTestContext::readAll() {
+    SpriteBatch::shared().flush();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(targetWidth) * targetHeight * 4);
     glReadPixels(0, 0, targetWidth, targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
@@ -81,6 +85,7 @@ int GlTestContext::largestDifference(const std::vector<std::uint8_t>& a, const s
 }
 
 std::uint32_t GlTestContext::pixelAt(int referenceX, int referenceY) {
+    SpriteBatch::shared().flush();
     std::uint8_t p[4] = {0, 0, 0, 0};
     glReadPixels(referenceX + targetWidth / 2, referenceY + targetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];

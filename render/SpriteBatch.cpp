@@ -1,0 +1,139 @@
+#include "render/SpriteBatch.h"
+
+#include "platform/ProcessWide.h"
+#include "render/GraphicsResources.h"
+#include "render/ShaderSource.h"
+
+#include <glad/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+const int largestIndexCount = SpriteBatch::largestVertexCount * 3;
+const GLsizeiptr vertexBytes = SpriteBatch::floatsPerVertex * 4;
+
+// The vertex layout: position, texture coordinate, placement (angle, translate, scaleVertex),
+// scales (scaleImage, texture coordinate scale), atlas offset, colour, flat grey.
+const int attributeFloats[] = {2, 2, 4, 4, 2, 4, 1};
+}
+
+SpriteBatch& SpriteBatch::shared() { return processWide<SpriteBatch>(); }
+
+bool SpriteBatch::ready() {
+    GraphicsResources& resources = GraphicsResources::shared();
+    if (generation == resources.generation())
+        return program != 0;
+    generation = resources.generation();
+    queuedVertices = queuedIndices = 0;
+    Image holder;
+    resources.getShaderProgram(holder, shaderSpriteBatch);
+    program = holder.program;
+    if (program == 0)
+        return false;
+    vertices.resize(static_cast<std::size_t>(largestVertexCount) * floatsPerVertex);
+    indices.resize(largestIndexCount);
+    glGenVertexArrays(1, &vertexArray);
+    GLuint buffers[2] = {0, 0};
+    glGenBuffers(2, buffers);
+    vertexBuffer = buffers[0];
+    indexBuffer = buffers[1];
+    resources.registerBuffers(vertexArray, vertexBuffer, indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    orphanBuffers();
+    int offset = 0;
+    for (GLuint location = 0; location < sizeof(attributeFloats) / sizeof(attributeFloats[0]); ++location) {
+        glVertexAttribPointer(location, attributeFloats[location], GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(vertexBytes),
+                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * 4)));
+        glEnableVertexAttribArray(location);
+        offset += attributeFloats[location];
+    }
+    return true;
+}
+
+// New storage for both buffers: draws already made keep the old, so filling from the front
+// again never waits for them.
+void SpriteBatch::orphanBuffers() {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, largestVertexCount * vertexBytes, nullptr, GL_STREAM_DRAW);
+    glBindVertexArray(vertexArray);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, largestIndexCount * 2, nullptr, GL_STREAM_DRAW);
+    bufferedVertices = bufferedIndices = 0;
+}
+
+bool SpriteBatch::add(const Image& image, int indexCount, const Placement& p) {
+    if (mode == Mode::Unbatched || !ready())
+        return false;
+    const GraphicsResources& resources = GraphicsResources::shared();
+    const GraphicsResources::MeshRecord* mesh = resources.meshOf(image.vertexArray);
+    const int meshVertices = mesh ? static_cast<int>(mesh->floatCount / 4) : 0;
+    if (!mesh || indexCount > static_cast<int>(mesh->indexCount) || meshVertices > largestVertexCount)
+        return false;
+    const SpriteAtlas::Region* region = resources.atlas().regionOf(image.texture);
+    const std::uint32_t page = region ? region->page : image.texture;
+    if (queuedIndices > 0 && page != texture)
+        flush();
+    if (bufferedVertices + queuedVertices + meshVertices > largestVertexCount ||
+        bufferedIndices + queuedIndices + indexCount > largestIndexCount) {
+        flush();
+        orphanBuffers();
+    }
+    texture = page;
+    const float uScale = region ? image.uScale * region->scale[0] : image.uScale;
+    const float vScale = region ? image.vScale * region->scale[1] : image.vScale;
+    const float uOffset = region ? region->offset[0] : 0.0f, vOffset = region ? region->offset[1] : 0.0f;
+    const float perVertex[15] = {p.angle,
+                                 p.x + image.offsetX,
+                                 p.y + image.offsetY,
+                                 p.scaleVertex,
+                                 p.scaleImageX,
+                                 p.scaleImageY,
+                                 uScale,
+                                 vScale,
+                                 uOffset,
+                                 vOffset,
+                                 p.color.r,
+                                 p.color.g,
+                                 p.color.b,
+                                 p.alpha * p.color.a,
+                                 p.fColor};
+    const float* corner = resources.meshFloats() + mesh->firstFloat;
+    float* to = &vertices[static_cast<std::size_t>(queuedVertices) * floatsPerVertex];
+    for (int v = 0; v < meshVertices; ++v, corner += 4, to += floatsPerVertex) {
+        std::copy(corner, corner + 4, to);
+        std::copy(perVertex, perVertex + 15, to + 4);
+    }
+    const std::uint32_t base = static_cast<std::uint32_t>(bufferedVertices + queuedVertices);
+    const std::uint32_t* index = resources.meshIndices() + mesh->firstIndex;
+    std::uint16_t* toIndex = &indices[static_cast<std::size_t>(queuedIndices)];
+    for (int i = 0; i < indexCount; ++i)
+        toIndex[i] = static_cast<std::uint16_t>(base + index[i]);
+    queuedVertices += meshVertices;
+    queuedIndices += indexCount;
+    if (mode == Mode::OneDrawEach)
+        flush();
+    return true;
+}
+
+void SpriteBatch::flush() {
+    if (queuedIndices == 0 || generation != GraphicsResources::shared().generation()) {
+        queuedVertices = queuedIndices = 0;
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, bufferedVertices * vertexBytes, queuedVertices * vertexBytes, vertices.data());
+    glBindVertexArray(vertexArray);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, bufferedIndices * 2, static_cast<GLsizeiptr>(queuedIndices) * 2,
+                    indices.data());
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawElements(GL_TRIANGLES, queuedIndices, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bufferedIndices * 2)));
+    bufferedVertices += queuedVertices;
+    bufferedIndices += queuedIndices;
+    queuedVertices = queuedIndices = 0;
+}

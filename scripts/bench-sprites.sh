@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Main-thread instructions per picture of the busiest combat round, counted by callgrind: the
+# round's drawing less its backdrop's, divided by the pictures drawn, with the sprite batch
+# and with every picture drawn on its own. Needs valgrind. Not a test: run it by hand.
+# Usage: scripts/bench-sprites.sh [FRAMES]   (default 5; LP_NUM_THREADS is passed on)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+frames="${1:-5}"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+count() {
+  cd "$out"
+  valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no \
+    "$root/build/velmora_bench_combat" --callgrind-frames "$frames" > "$out/stdout" 2> "$out/stderr"
+}
+export -f count
+export root frames out
+bash "$root/scripts/with-display.sh" bash -c count
+# Each bracket is dumped once per thread; thread 1 is the main thread.
+main_thread() { grep -l "Trigger: Client Request: $1\$" "$out"/callgrind.out.*-01 | head -1 | xargs grep '^totals:' | awk '{print $2}'; }
+round=$(main_thread round)
+unbatched=$(main_thread round-unbatched)
+backdrop=$(main_thread backdrop)
+pictures=$(sed -n 's/^pictures per frame: //p' "$out/stdout")
+grep -E "^(projectiles|a frame)" "$out/stdout"
+echo "main-thread instructions a frame: round $((round / frames)), round unbatched $((unbatched / frames)), backdrop $((backdrop / frames))"
+echo "main-thread instructions per picture, batched: $(( (round - backdrop) / frames / pictures ))"
+echo "main-thread instructions per picture, each on its own: $(( (unbatched - backdrop) / frames / pictures ))"
