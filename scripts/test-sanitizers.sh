@@ -12,10 +12,16 @@ cmake --preset debug-asan
 cmake --build --preset debug-asan -j"$(nproc)"
 cd build-asan
 export LD_PRELOAD="$PWD/libvelmora_keep_libraries_loaded.so"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:verify_asan_link_order=0"
+# GCC 12's runtime records a dynamic TLS block as glibc 2.19 to 2.24 laid it out whenever the
+# block starts 16 bytes into a page, and reads a bogus range from the allocator's header in
+# front of it; the leak check then scans that range and its tracer crashes ("Tracer caught
+# signal 11", now and then at exit of a test program or the game). With __tls_get_addr not
+# intercepted nothing is recorded; the blocks are still reached through each thread's own
+# static TLS and the table of blocks it points to.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:verify_asan_link_order=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$here/../tests/sanitizers/leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# Many programs run at once: two drawing threads each keep the machine and the leak check's
-# work on the threads small, however many cores there are.
+# Many programs run at once: two drawing threads each keep the machine from being
+# oversubscribed, however many cores there are.
 export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 bash "$here/with-display.sh" ctest --output-on-failure --timeout 600 -j"$(nproc)"
