@@ -2,6 +2,7 @@
 
 #include "render/Coordinates.h"
 #include "render/GraphicsResources.h"
+#include "render/RenderTexture.h"
 #include "render/ShaderSource.h"
 
 #include <glad/gl.h>
@@ -88,12 +89,7 @@ bool DriftingBackdropCache::ensureSize(int newWidth, int newHeight) {
         GraphicsResources::shared().registerRenderTexture(framebuffer, texture);
         generation = GraphicsResources::shared().generation();
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, newWidth, newHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    renderTexture::allocate(texture, newWidth, newHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;

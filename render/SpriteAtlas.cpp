@@ -1,6 +1,7 @@
 #include "render/SpriteAtlas.h"
 
 #include "render/PngLoader.h"
+#include "render/RenderTexture.h"
 
 #include <glad/gl.h>
 
@@ -22,12 +23,7 @@ int largestTextureSide() {
 
 void makePageTexture(std::uint32_t& texture, int width, int height) {
     glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    renderTexture::allocate(texture, width, height);
 }
 
 // The picture with its border: texel (i, j) of the copy is texel (i - 1, j - 1) of the padded
