@@ -94,8 +94,8 @@ bool SpriteAtlas::placeOnPage(int pageIndex, int width, int height, Placement& p
     }
     if (bestX < 0 || bestY + height > page.largestHeight)
         return false;
-    if (bestY + height > page.height && !grow(pageIndex, bestY + height))
-        return false;
+    if (bestY + height > page.height)
+        growToFullHeight(pageIndex);
     raiseSkyline(page, bestX, width, bestY + height);
     placement.page = pageIndex;
     placement.x = bestX;
@@ -123,12 +123,9 @@ void SpriteAtlas::raiseSkyline(Page& page, int x, int width, int top) {
     page.skyline = raised;
 }
 
-bool SpriteAtlas::grow(int pageIndex, int neededHeight) {
+void SpriteAtlas::growToFullHeight(int pageIndex) {
     Page& page = pages[static_cast<std::size_t>(pageIndex)];
-    int height = page.height;
-    while (height < neededHeight)
-        height *= 2;
-    height = std::min(height, page.largestHeight);
+    const int height = page.largestHeight;
     std::uint32_t larger = 0;
     makePageTexture(larger, page.width, height);
     GLint readFramebuffer = 0;
@@ -145,7 +142,6 @@ bool SpriteAtlas::grow(int pageIndex, int neededHeight) {
     page.texture = larger;
     page.height = height;
     updateRegions(pageIndex);
-    return true;
 }
 
 void SpriteAtlas::startPage() {

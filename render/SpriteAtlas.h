@@ -11,10 +11,11 @@ struct PngImage;
 // and is padded to powers of two), so that filtering at a sprite's edge reads what it reads
 // from the picture's own texture.
 //
-// A page is 2048 texels wide and 512 high at first; it doubles its height, up to 4096 or the
-// context's limit, when a picture does not fit (a new texture with the old texels copied in:
-// a page made at its full height at once would cost its whole size before the first frame);
-// then a new page starts. Pictures are placed on the
+// A page is 2048 texels wide and 512 high at first, enough for the loading screen's pictures:
+// a page made at its full height at once would cost its whole size before the first frame.
+// When a picture does not fit, the page grows at once to its full height, 4096 or the
+// context's limit (a new texture with the old texels copied in; growing in steps made and
+// copied every step's texture on the way, 60 MiB for a 32 MiB page); then a new page starts. Pictures are placed on the
 // page's skyline (the lowest place the picture fits, leftmost first), which wastes little whatever the order they come
 // in. Needs the game's GL context.
 class SpriteAtlas {
@@ -70,7 +71,7 @@ private:
     Placement place(int width, int height);
     bool placeOnPage(int page, int width, int height, Placement& placement);
     static void raiseSkyline(Page& page, int x, int width, int top);
-    bool grow(int page, int neededHeight);
+    void growToFullHeight(int page);
     void startPage();
     void updateRegions(int page);
 
