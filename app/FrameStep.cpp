@@ -2,8 +2,10 @@
 
 #include "app/FrameStats.h"
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "render/GraphicsResources.h"
 #include "render/SpriteBatch.h"
 #include "tutorial/TutorialUpdate.h"
 #include "ui/Scene.h"
@@ -16,6 +18,7 @@
 FrameStep::FrameStep(Hooks hooks) : hooks(std::move(hooks)) {}
 
 void FrameStep::run(int stepMicros, bool drawn) {
+    const std::int64_t started = clockMicros();
     const float dt = static_cast<float>(stepMicros) / 1000000.0f;
     SceneRegistry& scenes = SceneRegistry::shared();
     if (scenes.activeScene && scenes.activeScene->update(dt))
@@ -34,6 +37,7 @@ void FrameStep::run(int stepMicros, bool drawn) {
         if (hooks.swapBuffers)
             hooks.swapBuffers();
     }
+    GraphicsResources::shared().uploadWaitingUntil(started + uploadUntilMicros);
     stats.afterDraw(stepMicros);
 }
 

@@ -27,6 +27,11 @@ public:
     // batch drawn out at the end.
     static void drawActiveScene();
 
+    // Waiting texture uploads go on until the frame has taken this long since it began, so
+    // that the loading screen's fade and the main menu's keep a frame rate of about 60 while
+    // the other scenes' pictures go in; a frame that took longer uploads nothing.
+    static constexpr int uploadUntilMicros = 16000;
+
 private:
     Hooks hooks;
 };

@@ -89,8 +89,10 @@ GLuint linked(const char* vertex, const char* fragment) {
 
 std::uint32_t textureNamed(const std::string& name) {
     for (const GraphicsResources::TextureRecord& record : GraphicsResources::shared().textures())
-        if (record.name == name)
+        if (record.name == name) {
+            GraphicsResources::shared().ensureUploaded(record.texture);
             return record.texture;
+        }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "render/GraphicsResources.h"
 
 #include "platform/BuildConfig.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
 #include "render/Image.h"
@@ -63,17 +64,61 @@ void GraphicsResources::getTexture(Image& image, const std::string& name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(png.paddedWidth),
-                 static_cast<GLsizei>(png.paddedHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, png.pixels.data());
-    // Sprites queued so far may lie on a page that the atlas is about to replace.
-    SpriteBatch::shared().flush();
-    spriteAtlas.add(texture, png);
+    const bool inAtlas = spriteAtlas.reserve(texture, png);
     TextureRecord record{
         name,       texture,   static_cast<std::int32_t>(png.width), static_cast<std::int32_t>(png.height),
         png.uScale, png.vScale};
     textureList.push_back(record);
+    if (waitingTextures.size() <= texture)
+        waitingTextures.resize(texture + 1);
+    waitingTextures[texture] = true;
+    waitingUploads.push_back(WaitingUpload{texture, std::move(png), inAtlas});
     logLine("Texture loaded correctly name = ", quoted(name));
     getTexture(image, name);
+}
+
+void GraphicsResources::uploadWaiting(std::uint32_t texture) {
+    for (std::size_t i = firstWaiting; i < waitingUploads.size(); ++i)
+        if (waitingUploads[i].texture == texture) {
+            upload(waitingUploads[i]);
+            return;
+        }
+}
+
+void GraphicsResources::upload(WaitingUpload& waiting) {
+    const PngImage& png = waiting.picture;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, waiting.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(png.paddedWidth),
+                 static_cast<GLsizei>(png.paddedHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, png.pixels.data());
+    if (waiting.inAtlas) {
+        // Sprites queued so far may lie on a page that the copy is about to replace.
+        SpriteBatch::shared().flush();
+        spriteAtlas.copyIn(waiting.texture, png);
+    }
+    waitingTextures[waiting.texture] = false;
+    waiting = WaitingUpload();
+    while (firstWaiting < waitingUploads.size() && waitingUploads[firstWaiting].texture == 0)
+        ++firstWaiting;
+    if (firstWaiting == waitingUploads.size())
+        forgetWaiting();
+}
+
+void GraphicsResources::uploadWaitingUntil(std::int64_t deadlineMicros) {
+    while (firstWaiting < waitingUploads.size() && clockMicros() < deadlineMicros)
+        upload(waitingUploads[firstWaiting]);
+}
+
+void GraphicsResources::uploadAllWaiting() {
+    while (firstWaiting < waitingUploads.size())
+        upload(waitingUploads[firstWaiting]);
+}
+
+// Once nothing waits, the queue's storage goes too: it is only needed while scenes load.
+void GraphicsResources::forgetWaiting() {
+    waitingUploads = std::vector<WaitingUpload>();
+    waitingTextures = std::vector<bool>();
+    firstWaiting = 0;
 }
 
 namespace {
@@ -257,6 +302,7 @@ void GraphicsResources::deleteAll() {
         if (record.texture != 0)
             glDeleteTextures(1, &record.texture);
     textureList.clear();
+    forgetWaiting();
     spriteAtlas.deleteAll();
     logLine("Textures deleted");
     for (const ProgramRecord& record : programList)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/AnchorMode.h"
+#include "render/PngLoader.h"
 #include "render/SpriteAtlas.h"
 
 class Image;
@@ -54,6 +55,18 @@ public:
     // image is left as it was (texture 0 draws nothing) and a later request tries again. A
     // picture whose padded side exceeds the context's GL_MAX_TEXTURE_SIZE is refused unread.
     void getTexture(Image& image, const std::string& name);
+    // A texture's pixels are written into it (and into its place in the atlas) when it is
+    // first drawn, or in the time frames leave over, not when it is asked for: making the
+    // scenes at start-up does not wait for every texture's copy. Whatever binds a texture
+    // of this store calls ensureUploaded first.
+    void ensureUploaded(std::uint32_t texture) {
+        if (texture < waitingTextures.size() && waitingTextures[texture])
+            uploadWaiting(texture);
+    }
+    // Writes waiting textures, oldest first, until the clock (clockMicros) reaches the deadline.
+    void uploadWaitingUntil(std::int64_t deadlineMicros);
+    // Writes every waiting texture.
+    void uploadAllWaiting();
     // Gives the image the program of the source, creating it on first use; a program that
     // failed once is never tried again.
     void getShaderProgram(Image& image, const ShaderSource& source);
@@ -106,7 +119,16 @@ public:
     static bool nearlyEqual(float stored, float wanted);
 
 private:
+    struct WaitingUpload {
+        std::uint32_t texture = 0;  // 0 once written
+        PngImage picture;
+        bool inAtlas = false;
+    };
+
     std::uint32_t compileShader(unsigned int stage, const ShaderSource& source);
+    void uploadWaiting(std::uint32_t texture);
+    void upload(WaitingUpload& waiting);
+    void forgetWaiting();
 
     std::vector<TextureRecord> textureList;
     std::vector<ProgramRecord> programList;
@@ -120,4 +142,7 @@ private:
     std::vector<float> meshFloatPool;
     std::vector<std::uint32_t> meshIndexPool;
     SpriteAtlas spriteAtlas;
+    std::vector<WaitingUpload> waitingUploads;  // in the order they were asked for
+    std::size_t firstWaiting = 0;               // none before it waits
+    std::vector<bool> waitingTextures;          // by texture name
 };

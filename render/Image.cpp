@@ -26,6 +26,7 @@ bool Image::bindForDraw() const {
     if (program == 0 || texture == 0 || vertexArray == 0)
         return false;
     SpriteBatch::shared().flush();
+    GraphicsResources::shared().ensureUploaded(texture);
     glUseProgram(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -256,6 +256,8 @@ void SpaceBackdrop::drawOnePass(float alpha) {
 void SpaceBackdrop::drawOnePassOnto(float alpha, PassShape shape, const float halfExtent[2],
                                     const float shapeScale[2]) {
     float colours[layerCount * 4], places[layerCount * 4], uv[layerCount * 2];
+    for (const ImageRect& layer : layers)
+        GraphicsResources::shared().ensureUploaded(layer.texture);
     for (int i = 0; i < layerCount; ++i) {
         const ImageRect& layer = layers[i];
         bool present = layer.texture != 0 && layer.program != 0 && layer.vertexArray != 0;

@@ -9,7 +9,7 @@
 
 namespace {
 const int pageWidth = 2048;
-const int firstPageHeight = 512;
+const int firstPageHeight = 1024;
 const int tallestPage = 4096;
 // Texel names above this are not looked up by index (GL hands out small names).
 const std::uint32_t largestIndexedTexture = 1u << 16;
@@ -44,23 +44,34 @@ std::vector<std::uint8_t> framedCopy(const PngImage& picture) {
 }
 }
 
-void SpriteAtlas::add(std::uint32_t texture, const PngImage& picture) {
+bool SpriteAtlas::reserve(std::uint32_t texture, const PngImage& picture) {
     if (texture == 0 || texture >= largestIndexedTexture || picture.pixels.empty() ||
         std::max(picture.width, picture.height) > largestSide)
-        return;
+        return false;
     const int width = static_cast<int>(picture.width) + 2 * border;
     const int height = static_cast<int>(picture.height) + 2 * border;
     Placement at = place(width, height);
     if (at.page < 0)
-        return;
-    std::vector<std::uint8_t> copy = framedCopy(picture);
-    glBindTexture(GL_TEXTURE_2D, pages[static_cast<std::size_t>(at.page)].texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
+        return false;
     placed.push_back({texture, at.page, at.x + border, at.y + border, picture.paddedWidth, picture.paddedHeight});
     if (regions.size() <= texture)
         regions.resize(texture + 1);
     updateRegions(at.page);
+    return true;
+}
+
+// Into the page's texture of now: a page that has grown since the place was given keeps it.
+void SpriteAtlas::copyIn(std::uint32_t texture, const PngImage& picture) {
+    auto at = std::find_if(placed.rbegin(), placed.rend(), [&](const Placed& p) { return p.texture == texture; });
+    if (at == placed.rend())
+        return;
+    if (at->y + static_cast<int>(picture.height) + border > pages[static_cast<std::size_t>(at->page)].textureHeight)
+        growTexture(at->page);
+    std::vector<std::uint8_t> copy = framedCopy(picture);
+    glBindTexture(GL_TEXTURE_2D, pages[static_cast<std::size_t>(at->page)].texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at->x - border, at->y - border, static_cast<GLsizei>(picture.width) + 2 * border,
+                    static_cast<GLsizei>(picture.height) + 2 * border, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
 }
 
 // On the newest page; else on a new one.
@@ -95,7 +106,7 @@ bool SpriteAtlas::placeOnPage(int pageIndex, int width, int height, Placement& p
     if (bestX < 0 || bestY + height > page.largestHeight)
         return false;
     if (bestY + height > page.height)
-        growToFullHeight(pageIndex);
+        page.height = page.largestHeight;
     raiseSkyline(page, bestX, width, bestY + height);
     placement.page = pageIndex;
     placement.x = bestX;
@@ -123,11 +134,10 @@ void SpriteAtlas::raiseSkyline(Page& page, int x, int width, int top) {
     page.skyline = raised;
 }
 
-void SpriteAtlas::growToFullHeight(int pageIndex) {
+void SpriteAtlas::growTexture(int pageIndex) {
     Page& page = pages[static_cast<std::size_t>(pageIndex)];
-    const int height = page.largestHeight;
     std::uint32_t larger = 0;
-    makePageTexture(larger, page.width, height);
+    makePageTexture(larger, page.width, page.height);
     GLint readFramebuffer = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
     GLuint copier = 0;
@@ -135,12 +145,12 @@ void SpriteAtlas::growToFullHeight(int pageIndex) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, copier);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
     glBindTexture(GL_TEXTURE_2D, larger);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.width, page.height);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.width, page.textureHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
     glDeleteFramebuffers(1, &copier);
     glDeleteTextures(1, &page.texture);
     page.texture = larger;
-    page.height = height;
+    page.textureHeight = page.height;
     updateRegions(pageIndex);
 }
 
@@ -149,7 +159,7 @@ void SpriteAtlas::startPage() {
     Page page;
     page.width = std::min(pageWidth, side);
     page.largestHeight = std::min(tallestPage, side);
-    page.height = std::min(firstPageHeight, page.largestHeight);
+    page.height = page.textureHeight = std::min(firstPageHeight, page.largestHeight);
     page.skyline.push_back(Segment{0, page.width, 0});
     makePageTexture(page.texture, page.width, page.height);
     pages.push_back(page);
@@ -157,7 +167,7 @@ void SpriteAtlas::startPage() {
 
 void SpriteAtlas::updateRegions(int pageIndex) {
     const Page& page = pages[static_cast<std::size_t>(pageIndex)];
-    const float across = static_cast<float>(page.width), down = static_cast<float>(page.height);
+    const float across = static_cast<float>(page.width), down = static_cast<float>(page.textureHeight);
     for (const Placed& p : placed) {
         if (p.page != pageIndex)
             continue;

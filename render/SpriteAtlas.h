@@ -11,11 +11,12 @@ struct PngImage;
 // and is padded to powers of two), so that filtering at a sprite's edge reads what it reads
 // from the picture's own texture.
 //
-// A page is 2048 texels wide and 512 high at first, enough for the loading screen's pictures:
+// A page is 2048 texels wide and 1024 high at first, enough for the loading screen's pictures:
 // a page made at its full height at once would cost its whole size before the first frame.
 // When a picture does not fit, the page grows at once to its full height, 4096 or the
-// context's limit (a new texture with the old texels copied in; growing in steps made and
-// copied every step's texture on the way, 60 MiB for a 32 MiB page); then a new page starts. Pictures are placed on the
+// context's limit (a new texture with the old texels copied in, made when the first picture
+// beyond the old rows is copied in; growing in steps made and copied every step's texture on
+// the way, 60 MiB for a 32 MiB page); then a new page starts. Pictures are placed on the
 // page's skyline (the lowest place the picture fits, leftmost first), which wastes little whatever the order they come
 // in. Needs the game's GL context.
 class SpriteAtlas {
@@ -35,9 +36,14 @@ public:
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Copies a loaded picture (its padded pixels, bottom row first) into a page, unless it is
-    // too large; `texture` is the picture's own texture, by which it is found again.
-    void add(std::uint32_t texture, const PngImage& picture);
+    // Gives a loaded picture (its padded pixels, bottom row first) its place on a page, unless
+    // it is too large: false then. `texture` is the picture's own texture, by which it is found
+    // again; its region holds from now on, its texels once copyIn has copied them.
+    bool reserve(std::uint32_t texture, const PngImage& picture);
+    // Copies the texels of a picture given its place by reserve into its page. The page's
+    // texture may be replaced by a taller one (its regions change): sprites queued on the old
+    // one must have been drawn.
+    void copyIn(std::uint32_t texture, const PngImage& picture);
     // The picture's region, or nullptr when it is not in the atlas.
     const Region* regionOf(std::uint32_t texture) const {
         return texture < regions.size() && regions[texture].page != 0 ? &regions[texture] : nullptr;
@@ -54,7 +60,9 @@ private:
     };
     struct Page {
         std::uint32_t texture = 0;
-        int width = 0, height = 0, largestHeight = 0;
+        // The rows pictures may take, and the rows of the texture now: the texture grows to the
+        // page's height when the first picture beyond its rows is copied in.
+        int width = 0, height = 0, largestHeight = 0, textureHeight = 0;
         std::vector<Segment> skyline;
     };
     // A place of its own in a texel rectangle of a page.
@@ -71,7 +79,7 @@ private:
     Placement place(int width, int height);
     bool placeOnPage(int page, int width, int height, Placement& placement);
     static void raiseSkyline(Page& page, int x, int width, int top);
-    void growToFullHeight(int page);
+    void growTexture(int page);
     void startPage();
     void updateRegions(int page);
 

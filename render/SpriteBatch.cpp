@@ -67,7 +67,8 @@ void SpriteBatch::orphanBuffers() {
 bool SpriteBatch::add(const Image& image, int indexCount, const Placement& p) {
     if (mode == Mode::Unbatched || !ready())
         return false;
-    const GraphicsResources& resources = GraphicsResources::shared();
+    GraphicsResources& resources = GraphicsResources::shared();
+    resources.ensureUploaded(image.texture);
     const GraphicsResources::MeshRecord* mesh = resources.meshOf(image.vertexArray);
     const int meshVertices = mesh ? static_cast<int>(mesh->floatCount / 4) : 0;
     if (!mesh || indexCount > static_cast<int>(mesh->indexCount) || meshVertices > largestVertexCount)

@@ -2,6 +2,7 @@
 #include "combat/CombatFixture.h"
 #include "combat/SceneCombat.h"
 #include "render/BitmapFont.h"
+#include "render/GraphicsResources.h"
 #include "support/AllocationCounting.h"
 #include "support/ScriptedPlayer.h"
 #include "ui/SceneRegistry.h"
@@ -36,6 +37,9 @@ TEST_F(CombatFixture, ARunningRoundAllocatesNothingPerFrame) {
     };
     for (int i = 0; i < 60 * 10; ++i)  // the first use of every picture, sound and list
         oneFrame();
+    // The game's frames write the loaded pictures into their textures in their first frames;
+    // these frames draw the scene without the game's frame step.
+    GraphicsResources::shared().uploadAllWaiting();
     ASSERT_EQ(CombatRound::shared().combatState, CombatState::Running);
     allocationCounting::start();
     for (int i = 0; i < 60 * 20; ++i)

@@ -1,4 +1,5 @@
 #include "render/GraphicsResources.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "render/ImageRect.h"
 #include "render/ShaderSource.h"
@@ -41,6 +42,29 @@ TEST_F(GraphicsResourcesTest, ATextureIsLoadedOnceAndShared) {
     EXPECT_FLOAT_EQ(first.vScale, 30.0f / 32.0f);
     EXPECT_EQ(resources.textures().size(), 1u);
     EXPECT_EQ(logCount("Texture loaded correctly name = \"Wide.png\""), 1);
+}
+
+// The pixels go into a texture when it is first bound (in any order) or when a frame leaves
+// time for it, never before: a texture without storage reports a width of 0.
+TEST_F(GraphicsResourcesTest, ATexturesPixelsWaitUntilItIsUsedOrAFrameHasTime) {
+    auto storedWidth = [](const Image& image) {
+        GLint width = -1;
+        glBindTexture(GL_TEXTURE_2D, image.texture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        return width;
+    };
+    Image wide, pixel;
+    resources.getTexture(wide, "Wide.png");
+    resources.getTexture(pixel, "White Pixel.png");
+    resources.uploadWaitingUntil(clockMicros() - 1);
+    EXPECT_EQ(storedWidth(wide), 0);
+    EXPECT_EQ(storedWidth(pixel), 0);
+    resources.ensureUploaded(pixel.texture);
+    EXPECT_EQ(storedWidth(pixel), 1);
+    EXPECT_EQ(storedWidth(wide), 0);
+    resources.uploadWaitingUntil(clockMicros() + 10000000);
+    EXPECT_EQ(storedWidth(wide), 128);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(GraphicsResourcesTest, AMissingTextureIsTriedAndLoggedEachTime) {

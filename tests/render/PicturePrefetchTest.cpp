@@ -52,6 +52,7 @@ protected:
         if (image.texture == 0)
             return {};
         GLint width = 0, height = 0;
+        GraphicsResources::shared().ensureUploaded(image.texture);
         glBindTexture(GL_TEXTURE_2D, image.texture);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
