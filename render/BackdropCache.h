@@ -1,4 +1,6 @@
 #pragma once
+#include "render/OffscreenTarget.h"
+
 #include <array>
 #include <cstdint>
 
@@ -18,8 +20,8 @@ struct BackdropState {
 
 // Keeps one drawn backdrop picture in an offscreen buffer the size of the viewport, so that a
 // backdrop that stands still (a settled menu with the pointer at rest) is copied to the
-// screen instead of being shaded again every frame. Its GL objects belong to the graphics
-// store, which deletes them at shutdown; the cache then knows its names are gone.
+// screen instead of being shaded again every frame. The picture lives in a renderbuffer: it is
+// only ever copied.
 class BackdropCache {
 public:
     BackdropCache() = default;
@@ -37,14 +39,7 @@ public:
     void forget() { valid = false; }
 
 private:
-    bool ensureSize(int width, int height);
-    // Drops the names once the graphics store has deleted everything.
-    void checkStillOwned();
-
-    unsigned int framebuffer = 0, colourBuffer = 0;
-    int width = 0, height = 0;
-    int target = 0;       // the framebuffer bound before the capture
-    int generation = -1;  // of the graphics store when the names were made
+    OffscreenTarget target{OffscreenTarget::Colour::Renderbuffer};
     bool valid = false;
     BackdropState kept;
 };

@@ -2,7 +2,6 @@
 
 #include "render/Coordinates.h"
 #include "render/GraphicsResources.h"
-#include "render/RenderTexture.h"
 #include "render/ShaderSource.h"
 
 #include <glad/gl.h>
@@ -30,6 +29,14 @@ bool sameButAnglesAndShifts(const BackdropState& a, const BackdropState& b) {
 int sideMatching(int screen, float least) {
     int side = static_cast<int>(std::ceil(least));
     return side % 2 == screen % 2 ? side : side + 1;
+}
+
+// Whether a texture and a viewport of that size fit the context.
+bool withinContextLimits(int width, int height) {
+    GLint largestTexture = 0, largestViewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largestViewport);
+    return std::max(width, height) <= std::min(largestTexture, std::min(largestViewport[0], largestViewport[1]));
 }
 }
 
@@ -61,56 +68,20 @@ bool DriftingBackdropCache::turnedAsAWhole(const BackdropState& before, const Ba
     return true;
 }
 
-void DriftingBackdropCache::checkStillOwned() {
-    if (framebuffer != 0 && generation != GraphicsResources::shared().generation()) {
-        framebuffer = texture = 0;
-        width = height = 0;
-        valid = false;
-    }
-}
-
 bool DriftingBackdropCache::holds(const BackdropState& state) const {
-    return valid && framebuffer != 0 && generation == GraphicsResources::shared().generation() &&
-           displacement(kept, state) <= largestShift;
-}
-
-bool DriftingBackdropCache::ensureSize(int newWidth, int newHeight) {
-    checkStillOwned();
-    GLint largestTexture = 0, largestViewport[2] = {0, 0};
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largestViewport);
-    if (std::max(newWidth, newHeight) > std::min(largestTexture, std::min(largestViewport[0], largestViewport[1])))
-        return false;
-    if (framebuffer != 0 && newWidth == width && newHeight == height)
-        return true;
-    if (framebuffer == 0) {
-        glGenFramebuffers(1, &framebuffer);
-        glGenTextures(1, &texture);
-        GraphicsResources::shared().registerRenderTexture(framebuffer, texture);
-        generation = GraphicsResources::shared().generation();
-    }
-    renderTexture::allocate(texture, newWidth, newHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    width = newWidth;
-    height = newHeight;
-    return complete;
+    return valid && target.exists() && displacement(kept, state) <= largestShift;
 }
 
 // The composite reaches two pixels beyond the drawing area's half diagonal, so that the turned
 // copy's filtering never reads past what was drawn.
 bool DriftingBackdropCache::beginCapture(const BackdropState& state, CaptureArea& area) {
-    GLint bound = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    target = bound;
     valid = false;
     const int screenWidth = state.viewport[2], screenHeight = state.viewport[3];
     if (screenWidth <= 0 || screenHeight <= 0)
         return false;
     const float radius = std::hypot(static_cast<float>(screenWidth), static_cast<float>(screenHeight)) / 2.0f + 2.0f;
-    if (!ensureSize(sideMatching(screenWidth, radius * 2.0f), sideMatching(screenHeight, radius * 2.0f)))
+    const int width = sideMatching(screenWidth, radius * 2.0f), height = sideMatching(screenHeight, radius * 2.0f);
+    if (!withinContextLimits(width, height) || !target.beginDrawing(width, height))
         return false;
     kept = state;
     const float screenPixelsPerUnit = static_cast<float>(screenHeight) / 2.0f;
@@ -118,14 +89,11 @@ bool DriftingBackdropCache::beginCapture(const BackdropState& state, CaptureArea
     keptHalf[1] = area.halfExtent[1] = static_cast<float>(height) / 2.0f / screenPixelsPerUnit;
     area.shapeScale[0] = radius / (static_cast<float>(width) / 2.0f);
     area.shapeScale[1] = radius / (static_cast<float>(height) / 2.0f);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
     return true;
 }
 
 void DriftingBackdropCache::endCapture() {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(kept.viewport[0], kept.viewport[1], kept.viewport[2], kept.viewport[3]);
+    target.endDrawing(kept.viewport);
     valid = true;
 }
 
@@ -159,7 +127,7 @@ void DriftingBackdropCache::drawTurned(const BackdropState& state) {
     glDisable(GL_BLEND);
     glUseProgram(turnedCopy.program);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture());
     glBindVertexArray(turnedCopy.vertexArray);
     glUniform2f(turnUniform, std::cos(turn), std::sin(turn));
     glUniform2f(screenHalfUniform, coords::aspectRatio, 1.0f);

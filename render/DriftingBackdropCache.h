@@ -1,6 +1,7 @@
 #pragma once
 #include "render/BackdropCache.h"
 #include "render/Image.h"
+#include "render/OffscreenTarget.h"
 
 // Keeps the backdrop composited into one picture that covers the drawing area at any turn, so
 // that a drifting backdrop, whose four layers turn together, is drawn as one turned copy of
@@ -12,8 +13,7 @@
 // each of its pixels lies within the range of the exact picture's pixels next to it. Once a
 // state is further off, the composite is made again.
 //
-// Its GL objects belong to the graphics store, which deletes them at shutdown; the cache then
-// knows its names are gone.
+// The composite lives in a texture, which the turned copy samples.
 class DriftingBackdropCache {
 public:
     static constexpr float largestShift = 0.25f;  // pixels of the viewport
@@ -49,15 +49,9 @@ public:
     void forget() { valid = false; }
 
 private:
-    bool ensureSize(int width, int height);
     bool ensureProgram();
-    // Drops the names once the graphics store has deleted everything.
-    void checkStillOwned();
 
-    unsigned int framebuffer = 0, texture = 0;
-    int width = 0, height = 0;
-    int target = 0;       // the framebuffer bound before the capture
-    int generation = -1;  // of the graphics store when the names were made
+    OffscreenTarget target{OffscreenTarget::Colour::Texture};
     bool valid = false;
     BackdropState kept;
     float keptHalf[2] = {0, 0};
