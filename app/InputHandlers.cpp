@@ -4,6 +4,7 @@
 #include "app/CommandHandler.h"
 #include "app/EscapeKey.h"
 #include "app/Window.h"
+#include "app/WindowVisibility.h"
 #include "combat/SceneCombat.h"
 #include "platform/Log.h"
 #include "tutorial/TutorialState.h"
@@ -106,7 +107,11 @@ void onMouseButton(GLFWwindow*, int button, int action, int) {
         handleCommand(id);
 }
 
+void onFocus(GLFWwindow*, int focused) { WindowVisibility::shared().setFocused(focused == GLFW_TRUE); }
+
 void registerHandlers(GLFWwindow* window) {
+    WindowVisibility::shared().setFocused(glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE);
+    glfwSetWindowFocusCallback(window, onFocus);
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetKeyCallback(window, onKey);
     glfwSetCursorPosCallback(window, onCursorPos);

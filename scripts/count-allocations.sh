@@ -8,6 +8,10 @@ source "$(dirname "$0")/game-session.sh"
 write_settings $'1\n1\n4\n6\n1\n1\n0\n0\n\n'
 preload="$root/build/libvelmora_allocation_counter.so" start_game
 wait_for 'Finished transitioning in for Scene "Main Menu"' 1
+# On a desktop the game's window has the input focus; this display has no window manager to
+# give it, so it is given here (without it the game asks the window system four times a
+# second whether its window is still on the screen, and Xlib allocates for each answer).
+xdotool search --name '^Velmora$' windowfocus --sync
 sleep 1
 echo "== the settled main menu"
 kill -USR1 "$game"

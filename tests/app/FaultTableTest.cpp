@@ -715,9 +715,12 @@ void playHugeWindow(GameProcess& game, FaultRun&) {
 }
 
 // Unmapped while the settings screen fades in: the fade still ends behind the unmapped
-// window, and meanwhile the game sleeps instead of drawing (which takes several cores).
+// window, and meanwhile the game sleeps instead of drawing (which takes several cores). The
+// window has the focus first, as on a desktop: the game does not ask whether a focused
+// window is on the screen, and unmapping it takes the focus away.
 void playUnmapped(GameProcess& game, FaultRun&) {
     ASSERT_NO_FATAL_FAILURE(reachMainMenu(game));
+    ASSERT_TRUE(game.focusWindow());
     game.click(mainMenuSettings);
     ASSERT_TRUE(game.setMapped(false));
     ASSERT_TRUE(game.waitForLogLine(shown("Settings"), 30.0)) << "the game stood still while unmapped";

@@ -245,6 +245,10 @@ bool GameProcess::setMapped(bool mapped) {
     });
 }
 
+bool GameProcess::focusWindow() {
+    return withWindow([](Display* x, Window window) { XSetInputFocus(x, window, RevertToParent, CurrentTime); });
+}
+
 bool GameProcess::resizeWindow(unsigned width, unsigned height) {
     return withWindow([=](Display* x, Window window) { XResizeWindow(x, window, width, height); });
 }

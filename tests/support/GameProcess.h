@@ -36,6 +36,8 @@ public:
     // map it (no window manager state), resize it, destroy it (as `xdotool windowclose`), or
     // have the server drop the game's connection (XKillClient, as `xdotool windowkill`).
     bool setMapped(bool mapped);
+    // Gives the window the input focus, as a desktop's window manager would.
+    bool focusWindow();
     bool resizeWindow(unsigned width, unsigned height);
     bool destroyWindow();
     bool killClient();
