@@ -56,4 +56,13 @@ measure() {
 }
 export -f measure
 export root runs
-bash "$root/scripts/with-display.sh" bash -c measure
+# A desktop session has a session bus. Without one, SDL's audio start has libdbus launch a bus
+# of its own (dbus-launch), some 35 ms that no player's start-up pays; so the runs get a bus
+# as a session would (dbus-run-session, package dbus-daemon) where it is installed.
+session=()
+if command -v dbus-run-session > /dev/null; then
+  session=(dbus-run-session --)
+else
+  echo "note: no dbus-run-session; the game's audio start launches a bus of its own"
+fi
+bash "$root/scripts/with-display.sh" "${session[@]}" bash -c measure
