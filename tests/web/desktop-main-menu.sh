@@ -15,7 +15,16 @@ game="$root/build/velmora"
 work="$(mktemp -d)"
 xvfb="" player=""
 cleanup() {
-  [ -n "$player" ] && kill "$player" 2>/dev/null && wait "$player" 2>/dev/null || true
+  if [ -n "$player" ]; then
+    # faketime runs the game as its child and passes no signal on: the game itself is ended,
+    # and waited for, before its folder goes.
+    children="$(pgrep -P "$player" || true)"
+    kill $children "$player" 2>/dev/null || true
+    for child in $children; do
+      while kill -0 "$child" 2>/dev/null; do sleep 0.05; done
+    done
+    wait "$player" 2>/dev/null || true
+  fi
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
