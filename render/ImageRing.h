@@ -9,8 +9,12 @@
 // simply never shaded, which on a software rasterizer is most of a large ring's cost.
 class ImageRing : public Image {
 public:
-    // A multiple of 8, so that the square's corners are vertices of the mesh.
-    static constexpr int segments = 32;
+    // A multiple of 8, so that the square's corners are vertices of the mesh. The software
+    // rasterizer sets up and bins every triangle on the drawing thread, at a cost that grows
+    // with the tiles a triangle crosses: 16 cost the main thread least of 8, 16, 32 and 64
+    // (the busiest round's 130 pictures: 6,887, 4,943, 5,415 and 6,330 instructions each),
+    // and leave unshaded all but 2.5 % of the clear middle.
+    static constexpr int segments = 16;
     static constexpr int vertexFloatCount = segments * 2 * 4;
     static constexpr int indexCount = segments * 6;
 
