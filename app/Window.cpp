@@ -69,14 +69,20 @@ GLFWwindow* createWindow(GLFWmonitor* monitor, const GLFWvidmode* mode) {
 }
 
 namespace window {
+void hintContext() {
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
+}
+
 int initWindow() {
     glfwSetErrorCallback(input::onGlfwError);
     if (glfwInit() != GLFW_TRUE)
         return fail("ERROR: GLFW NOT loaded correctly", false);
     logLine("GLFW loaded correctly");
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    hintContext();
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     if (!monitor)
         return fail("ERROR: glfwGetPrimaryMonitor returned null", false);

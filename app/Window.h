@@ -3,6 +3,10 @@
 // The game's one window with its OpenGL 3.3 core context: fullscreen on the primary monitor
 // or 1280 × 720 windowed, always drawing a letterboxed 16:9 picture.
 namespace window {
+// Asks for the game's kind of context for the next window made: OpenGL 3.3 core, with no
+// depth or stencil buffer (nothing is drawn with them; software drivers draw a framebuffer
+// without them on faster paths).
+void hintContext();
 // Creates the window and context and loads the GL functions: 0 on success, −1 on failure.
 int initWindow();
 // Fullscreen to windowed or back (the settings screen's display-mode button).

@@ -3,6 +3,7 @@
 // batch and each on its own as before it. Prints microseconds per frame and the ratio to the
 // empty frame. Not a test: run it by hand under
 // a display, e.g. scripts/with-display.sh build/velmora_bench_sprites.
+#include "app/Window.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "render/GraphicsResources.h"
@@ -83,9 +84,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    window::hintContext();
     GLFWwindow* window = glfwCreateWindow(1280, 720, "sprite benchmark", nullptr, nullptr);
     if (!window) {
         std::fprintf(stderr, "no OpenGL 3.3 context\n");
