@@ -10,27 +10,11 @@
 
 BenchContext::BenchContext() {
     findProgramFolder();
-    if (!gl.ready())
-        return;
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &colorBuffer);
-    resize(1920, 1080);
+    if (gl.ready())
+        resize(1920, 1080);
 }
 
-BenchContext::~BenchContext() {
-    if (!gl.ready())
-        return;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &colorBuffer);
-}
-
-void BenchContext::resize(int width, int height) {
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
-    glViewport(0, 0, width, height);
-}
+void BenchContext::resize(int width, int height) { gl.resize(width, height); }
 
 double BenchContext::microsPerFrame(const std::function<void()>& drawFrame, int frames) {
     auto one = [&] {

@@ -4,14 +4,13 @@
 #include <functional>
 #include <vector>
 
-// The tests' hidden window with the game's GL set-up, and an offscreen target of a chosen
-// size, for the benchmarks: every frame is drawn into the target and finished before the
-// clock is read.
+// The tests' hidden window with the game's GL set-up, its own framebuffer of a chosen size as
+// the target (the kind the game draws into), for the benchmarks: every frame is drawn into the
+// target and finished before the clock is read.
 class BenchContext {
 public:
     // Finds the program folder beside the benchmark (the build folder, with the game's Data).
     BenchContext();
-    ~BenchContext();
     bool ready() const { return gl.ready(); }
 
     // Uses a width × height target from now on (the viewport follows).
@@ -25,6 +24,5 @@ public:
                                             int framesPerBlock);
 
 private:
-    GlTestContext gl;
-    unsigned int framebuffer = 0, colorBuffer = 0;
+    GlTestContext gl{GlTestContext::Target::Window};
 };

@@ -14,6 +14,8 @@ const float frame = 1.0f / 60.0f;
 // again with one draw for each picture, and again with each picture from its own texture.
 class BatchedRoundPictureTest : public CombatFixture {
 protected:
+    explicit BatchedRoundPictureTest(GlTestContext::Target target = GlTestContext::Target::Offscreen)
+        : CombatFixture(target) {}
     void SetUp() override {
         CombatFixture::SetUp();
         scene = std::make_unique<SceneCombat>();
@@ -50,17 +52,30 @@ protected:
         return gl.readAll();
     }
 
+    void expectTheSamePixelsEveryWay() {
+        ASSERT_GE(CombatRound::shared().projectiles.size(), 5u) << "a busy round";
+        const std::vector<std::uint8_t> batched = drawn(SpriteBatch::Mode::Batched);
+        EXPECT_EQ(batched, drawn(SpriteBatch::Mode::OneDrawEach)) << "pixel for pixel";
+        EXPECT_LE(GlTestContext::largestDifference(batched, drawn(SpriteBatch::Mode::Unbatched)), 2)
+            << "from the atlas or from their own textures";
+        gl.clear();
+        Scene::backdrop()->draw(1.0f);
+        EXPECT_GT(GlTestContext::largestDifference(batched, gl.readAll()), 100) << "the round drawn over the backdrop";
+    }
+
     std::unique_ptr<SceneCombat> scene;
 };
 
-TEST_F(BatchedRoundPictureTest, ABusyRoundShowsTheSamePixelsBatchedAsDrawnOneByOne) {
-    ASSERT_GE(CombatRound::shared().projectiles.size(), 5u) << "a busy round";
-    const std::vector<std::uint8_t> batched = drawn(SpriteBatch::Mode::Batched);
-    EXPECT_EQ(batched, drawn(SpriteBatch::Mode::OneDrawEach)) << "pixel for pixel";
-    EXPECT_LE(GlTestContext::largestDifference(batched, drawn(SpriteBatch::Mode::Unbatched)), 2)
-        << "from the atlas or from their own textures";
-    gl.clear();
-    Scene::backdrop()->draw(1.0f);
-    EXPECT_GT(GlTestContext::largestDifference(batched, gl.readAll()), 100) << "the round drawn over the backdrop";
+// The same round drawn into the window's own framebuffer, where a software driver draws the
+// pictures that do not turn as rectangles, not as two triangles each.
+class BatchedRoundOnTheWindowTest : public BatchedRoundPictureTest {
+protected:
+    BatchedRoundOnTheWindowTest() : BatchedRoundPictureTest(GlTestContext::Target::Window) {}
+};
+
+TEST_F(BatchedRoundPictureTest, ABusyRoundShowsTheSamePixelsBatchedAsDrawnOneByOne) { expectTheSamePixelsEveryWay(); }
+
+TEST_F(BatchedRoundOnTheWindowTest, ABusyRoundShowsTheSamePixelsBatchedAsDrawnOneByOne) {
+    expectTheSamePixelsEveryWay();
 }
 }

@@ -15,6 +15,8 @@
 // are put back afterwards.
 class CombatFixture : public GlFixture {
 protected:
+    explicit CombatFixture(GlTestContext::Target target = GlTestContext::Target::Offscreen) : GlFixture(target) {}
+
     void SetUp() override {
         GlFixture::SetUp();
         RandomSource::shared().seed(11);

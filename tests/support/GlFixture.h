@@ -13,6 +13,8 @@
 // the test is deleted afterwards.
 class GlFixture : public ::testing::Test {
 protected:
+    explicit GlFixture(GlTestContext::Target target = GlTestContext::Target::Offscreen) : gl(target) {}
+
     void SetUp() override {
         if (!gl.ready())
             stopWithoutContext();

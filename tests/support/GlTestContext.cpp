@@ -1,6 +1,7 @@
 #include "support/GlTestContext.h"
 
 #include "app/GameScenes.h"
+#include "app/Window.h"
 #include "render/SpriteBatch.h"
 
 #include <GLFW/glfw3.h>
@@ -15,7 +16,7 @@ const int targetWidth = 1920;
 const int targetHeight = 1080;
 }
 
-GlTestContext::GlTestContext() {
+GlTestContext::GlTestContext(Target target) {
     // Whatever the window system reports goes to the test's output, to explain a missing context.
     glfwSetErrorCallback([](int code, const char* description) {
         std::fprintf(stderr, "GLFW error %d: %s\n", code, description ? description : "");
@@ -27,10 +28,10 @@ GlTestContext::GlTestContext() {
     if (!windowSystemReady)
         return;
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    window = glfwCreateWindow(64, 64, "velmora test", nullptr, nullptr);
+    window::hintContext();
+    const bool onWindow = target == Target::Window;
+    const int width = onWindow ? targetWidth : 64, height = onWindow ? targetHeight : 64;
+    window = glfwCreateWindow(width, height, "velmora test", nullptr, nullptr);
     if (!window)
         return;
     glfwMakeContextCurrent(window);
@@ -39,12 +40,14 @@ GlTestContext::GlTestContext() {
         window = nullptr;
         return;
     }
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &colorBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, targetWidth, targetHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    if (!onWindow) {
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &colorBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, targetWidth, targetHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    }
     glViewport(0, 0, targetWidth, targetHeight);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -60,6 +63,13 @@ GlTestContext::~GlTestContext() {
     glDeleteRenderbuffers(1, &colorBuffer);
     glfwMakeContextCurrent(nullptr);
     glfwDestroyWindow(window);
+}
+
+// The driver learns the window's new size when its frame is next shown.
+void GlTestContext::resize(int width, int height) {
+    glfwSetWindowSize(window, width, height);
+    glfwSwapBuffers(window);
+    glViewport(0, 0, width, height);
 }
 
 // What the sprite batch still holds is drawn before the target is cleared or read.

@@ -5,14 +5,24 @@
 
 struct GLFWwindow;
 
-// A real OpenGL 3.3 core context in a hidden window, with an offscreen 1920 × 1080 target so
-// that a test draws at reference resolution and reads the pixels back. Needs a display
-// (the test command starts Xvfb).
+// A real OpenGL 3.3 core context in a hidden window, the kind the game makes, with a
+// 1920 × 1080 target: a test draws at reference resolution and reads the pixels back. Needs a
+// display (the test command starts Xvfb).
 class GlTestContext {
 public:
-    GlTestContext();
+    // Offscreen: a framebuffer of its own, the same for every driver and window system.
+    // Window: the window's own framebuffer, as the game draws: a software driver takes other
+    // paths for it (a rectangle's two triangles drawn as one, no clipping at the edges), and
+    // flips it upside down against an offscreen one, which moves a sampled texel's filtering
+    // weights now and then by a step.
+    enum class Target { Offscreen, Window };
+
+    explicit GlTestContext(Target target = Target::Offscreen);
     ~GlTestContext();
     bool ready() const { return window != nullptr; }
+    // Gives a Window target width x height pixels (the viewport follows). The pixel reads
+    // stay those of a 1920 x 1080 target: for the benchmarks, which read none.
+    void resize(int width, int height);
 
     // Clears the target to transparent black.
     void clear();
@@ -33,5 +43,5 @@ public:
 
 private:
     GLFWwindow* window = nullptr;
-    unsigned int framebuffer = 0, colorBuffer = 0;
+    unsigned int framebuffer = 0, colorBuffer = 0;  // of an Offscreen target
 };
