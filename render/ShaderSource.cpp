@@ -44,7 +44,11 @@ void main() {
 
 // The sprite program's work for sprites queued in the sprite batch: every vertex carries what
 // the sprite program takes as uniforms (the same sums in the same order, so a sprite covers
-// the same pixels either way), and the place of the sprite's picture in the atlas.
+// the same pixels either way), and the place of the sprite's picture in the atlas. The colour
+// and grey are the same at a sprite's four corners but are not flat inputs: with a flat input
+// the software rasterizer draws every rectangle as two triangles instead of one rectangle. A
+// value interpolated between equal corners may miss them by a rounding, so the grey's "none"
+// (-1) is told from a grey (0 or more) halfway between.
 const char* const batchVertex = R"(
 layout(location = 0) in vec2 posGL;
 layout(location = 1) in vec2 texCoord;
@@ -55,8 +59,8 @@ layout(location = 5) in vec4 drawColorIn;
 layout(location = 6) in float fColorIn;
 uniform float aspectRatio;
 out vec2 texCoordVSOutput;
-flat out vec4 drawColor;
-flat out float fColor;
+out vec4 drawColor;
+out float fColor;
 void main() {
     float angle = placement.x;
     vec2 translate = placement.yz;
@@ -73,13 +77,13 @@ void main() {
 
 const char* const batchFragment = R"(
 in highp vec2 texCoordVSOutput;
-flat in vec4 drawColor;
-flat in float fColor;
+in vec4 drawColor;
+in float fColor;
 uniform sampler2D textureID;
 out vec4 outputColor;
 void main() {
     vec4 c = texture(textureID, texCoordVSOutput) * drawColor;
-    if (fColor >= 0.0)
+    if (fColor >= -0.5)
         outputColor = vec4(fColor, fColor, fColor, c.a);
     else
         outputColor = vec4(c.rgb, clamp(c.a, 0.0, 1.0));
