@@ -14,37 +14,58 @@ ImageRing::ImageRing(const std::string& textureName, float side, float clearRadi
     color = tint;
     width = height = side <= 0 ? static_cast<float>(sourceWidth) : side;
     float vertices[vertexFloatCount];
-    ringVertices(coords::toGL(width) / 2.0f, std::clamp(clearRadius, 0.0f, 1.0f), vertices);
     std::uint32_t indices[indexCount];
-    ringIndices(indices);
+    ringMesh(coords::toGL(width) / 2.0f, std::clamp(clearRadius, 0.0f, 1.0f), vertices, indices);
     resources.createQuadBuffers(*this, vertices, vertexFloatCount, indices, indexCount);
 }
 
-void ImageRing::ringVertices(float half, float clearRadius, float (&vertices)[vertexFloatCount]) {
-    const float pi = 3.14159265358979f;
-    for (int k = 0; k < segments; ++k) {
-        float angle = 2.0f * pi * static_cast<float>(k) / segments;
-        float c = std::cos(angle), s = std::sin(angle);
-        // On the square's edge the larger of |c| and |s| reaches 1.
-        float toEdge = 1.0f / std::max(std::fabs(c), std::fabs(s));
-        const float radii[2] = {clearRadius, toEdge};
-        for (int j = 0; j < 2; ++j) {
-            float* v = vertices + (k * 2 + j) * 4;
-            float x = c * radii[j], y = s * radii[j];
-            v[0] = x * half;
-            v[1] = y * half;
-            v[2] = 0.5f + x / 2.0f;
-            v[3] = 0.5f + y / 2.0f;
+namespace {
+// Appends the rectangle from (x0, y0) to (x1, y1) of a square of half side `half`.
+struct RectangleWriter {
+    float half;
+    float* vertices;
+    std::uint32_t* indices;
+    std::uint32_t written = 0;
+
+    void add(float x0, float y0, float x1, float y1) {
+        const float corners[4][2] = {{x1, y1}, {x1, y0}, {x0, y0}, {x0, y1}};
+        for (const auto& c : corners) {
+            const float v[4] = {c[0], c[1], 0.5f + c[0] / (2.0f * half), 0.5f + c[1] / (2.0f * half)};
+            vertices = std::copy(v, v + 4, vertices);
         }
+        const std::uint32_t quad[6] = {0, 1, 3, 1, 2, 3};
+        for (std::uint32_t i : quad)
+            *indices++ = written * 4 + i;
+        ++written;
     }
+};
 }
 
-void ImageRing::ringIndices(std::uint32_t (&indices)[indexCount]) {
-    for (int k = 0; k < segments; ++k) {
-        std::uint32_t inner = 2 * k, outer = inner + 1;
-        std::uint32_t nextInner = 2 * ((k + 1) % segments), nextOuter = nextInner + 1;
-        const std::uint32_t segment[6] = {inner, outer, nextOuter, inner, nextOuter, nextInner};
-        std::copy(segment, segment + 6, indices + k * 6);
+void ImageRing::ringMesh(float half, float clearRadius, float (&vertices)[vertexFloatCount],
+                         std::uint32_t (&indices)[indexCount]) {
+    const float quarterTurn = 1.57079632679f;
+    const float clear = clearRadius * half;
+    // Band edges above the centre; band j reaches from edge j to edge j + 1, and its clear
+    // middle is as wide as the circle at its outer edge.
+    float edge[steps + 1];
+    for (int j = 0; j <= steps; ++j)
+        edge[j] = clear * std::sin(quarterTurn * static_cast<float>(j) / (steps + 1));
+    auto clearHalfWidth = [&](int band) {
+        return std::sqrt(std::max(clear * clear - edge[band + 1] * edge[band + 1], 0.0f));
+    };
+    RectangleWriter out{half, vertices, indices};
+    out.add(-half, edge[steps], half, half);
+    out.add(-half, -half, half, -edge[steps]);
+    const float middle = clearHalfWidth(0);
+    out.add(-half, -edge[1], -middle, edge[1]);
+    out.add(middle, -edge[1], half, edge[1]);
+    for (int band = 1; band < steps; ++band) {
+        const float w = clearHalfWidth(band);
+        for (float side : {-1.0f, 1.0f}) {
+            const float y0 = side > 0 ? edge[band] : -edge[band + 1], y1 = side > 0 ? edge[band + 1] : -edge[band];
+            out.add(-half, y0, -w, y1);
+            out.add(w, y0, half, y1);
+        }
     }
 }
 

@@ -4,19 +4,22 @@
 #include "render/Image.h"
 
 // A centred square picture of a ring, drawn with "shaderImageRect" as the square less a
-// polygon inside the ring's clear middle. Where the picture is fully transparent, blending
-// leaves the screen as it was, so the pixels are those of the whole square; the middle is
-// simply never shaded, which on a software rasterizer is most of a large ring's cost.
+// staircase of rectangles inside the ring's clear middle. Where the picture is fully
+// transparent, blending leaves the screen as it was, so the pixels are those of the whole
+// square; the middle is simply never shaded, which on a software rasterizer is most of a large
+// ring's cost. Rectangles, because a software rasterizer sets up and bins a rectangle that
+// does not turn as one, tile by tile, where it bins each of a segment's long triangles across
+// every tile it crosses: the busiest round's 130 pictures cost the main thread 3,830
+// instructions each with 16 rectangles against 4,301 with 16 segments of a polygon. 8 and 12
+// rectangles cost a little less (3,715 and 3,773) but leave 79 % and 85 % of the disc unshaded.
 class ImageRing : public Image {
 public:
-    // A multiple of 8, so that the square's corners are vertices of the mesh. The software
-    // rasterizer sets up and bins every triangle on the drawing thread, at a cost that grows
-    // with the tiles a triangle crosses: 16 cost the main thread least of 8, 16, 32 and 64
-    // (the busiest round's 130 pictures: 6,887, 4,943, 5,415 and 6,330 instructions each),
-    // and leave unshaded all but 2.5 % of the clear middle.
-    static constexpr int segments = 16;
-    static constexpr int vertexFloatCount = segments * 2 * 4;
-    static constexpr int indexCount = segments * 6;
+    // The steps of the staircase above the middle band, and the same below: the square's top
+    // and bottom rows, then a rectangle left and one right of the clear middle a band.
+    static constexpr int steps = 4;
+    static constexpr int rectangles = 4 * steps;
+    static constexpr int vertexFloatCount = rectangles * 4 * 4;
+    static constexpr int indexCount = rectangles * 6;
 
     // side: the square's side in reference pixels, 0 or less for the PNG's own width;
     // clearRadius: the fraction of half the side within which the picture is fully
@@ -26,11 +29,11 @@ public:
     void draw(float x, float y, float alpha) override;
     void draw(float x, float y, float angle, float alpha) override;
 
-    // The mesh around the square's centre, half a side being `half` GL units: for each
-    // segment direction (counter-clockwise from the right) the point of the inner polygon,
-    // inscribed in the clear circle, then the point where that direction meets the square's
-    // edge; x, y, u, v each.
-    static void ringVertices(float half, float clearRadius, float (&vertices)[vertexFloatCount]);
-    // Two triangles a segment between consecutive directions.
-    static void ringIndices(std::uint32_t (&indices)[indexCount]);
+    // The mesh around the square's centre, half a side being `half` GL units: the rectangles
+    // of the square outside a staircase inscribed in the clear circle, whose band edges lie at
+    // the clear radius times the sines of equal steps of a quarter turn (which leaves 88 % of
+    // the clear disc unshaded); each rectangle's corners top right, bottom right, bottom left,
+    // top left (x, y, u, v each) and its two triangles, as every sprite's.
+    static void ringMesh(float half, float clearRadius, float (&vertices)[vertexFloatCount],
+                         std::uint32_t (&indices)[indexCount]);
 };
