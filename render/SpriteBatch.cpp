@@ -132,8 +132,11 @@ void SpriteBatch::flush() {
     glUseProgram(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawElements(GL_TRIANGLES, queuedIndices, GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bufferedIndices * 2)));
+    for (int first = 0; first < queuedIndices; first += indicesPerDraw) {
+        const int count = std::min(indicesPerDraw, queuedIndices - first);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>((bufferedIndices + first) * 2)));
+    }
     bufferedVertices += queuedVertices;
     bufferedIndices += queuedIndices;
     queuedVertices = queuedIndices = 0;

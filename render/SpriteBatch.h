@@ -39,6 +39,12 @@ public:
     Mode mode = Mode::Batched;
     static constexpr int floatsPerVertex = 19;
     static constexpr int largestVertexCount = 16384;  // per buffer fill; indices are 16-bit
+    // A run is drawn in calls of at most this many indices, a whole number of rectangles (every
+    // picture's mesh is made of rectangles of two triangles, six indices each): a software
+    // driver cuts a longer call into pieces of 1,023 indices, and draws every rectangle of a
+    // piece whose indices are not a whole number of rectangles as two triangles, at about
+    // twice the cost on the drawing thread.
+    static constexpr int indicesPerDraw = 1020;
 
 private:
     bool ready();
