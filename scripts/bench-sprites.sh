@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Main-thread instructions per picture of the busiest combat round, counted by callgrind: the
 # round's drawing less its backdrop's, divided by the pictures drawn, with the sprite batch
-# and with every picture drawn on its own. Needs valgrind. Not a test: run it by hand.
-# Usage: scripts/bench-sprites.sh [FRAMES]   (default 5; LP_NUM_THREADS is passed on)
+# and with every picture drawn on its own. Needs valgrind. Not a test: run it by hand. The
+# sprite batch gives its buffers new storage once they are full, every twenty-odd frames of the
+# busiest round; the default of 50 frames counts that in proportion (5 frames showed it, or
+# not, by chance: 2,000 instructions a picture more or less).
+# Usage: scripts/bench-sprites.sh [FRAMES]   (default 50; LP_NUM_THREADS is passed on)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-frames="${1:-5}"
+frames="${1:-50}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 count() {
