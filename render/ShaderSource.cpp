@@ -1,7 +1,8 @@
 #include "render/ShaderSource.h"
 
-// Every vertex shader divides the final x by the fixed 16:9 "aspectRatio", so that x = ±16/9
-// and y = ±1 GL units land on the edges of the letterboxed drawing area.
+// Every vertex shader divides the final x by the fixed 16:9 "aspectRatio" (the sprite batch
+// does it for its vertices itself), so that x = ±16/9 and y = ±1 GL units land on the edges of
+// the letterboxed drawing area.
 //
 // Fragment shaders take their texture coordinates at highp: where floats default to mediump
 // (OpenGL ES), a coordinate near 1 would be off by about one texel of a 2048-texel texture
@@ -42,34 +43,24 @@ void main() {
 }
 )";
 
-// The sprite program's work for sprites queued in the sprite batch: every vertex carries what
-// the sprite program takes as uniforms (the same sums in the same order, so a sprite covers
-// the same pixels either way), and the place of the sprite's picture in the atlas. The colour
-// and grey are the same at a sprite's four corners but are not flat inputs: with a flat input
-// the software rasterizer draws every rectangle as two triangles instead of one rectangle. A
-// value interpolated between equal corners may miss them by a rounding, so the grey's "none"
-// (-1) is told from a grey (0 or more) halfway between.
+// The sprite program's pictures queued in the sprite batch: the batch places every vertex on
+// the screen and in the atlas itself (the sprite program's sums, done once per vertex on the
+// CPU), so a vertex carries only its place, its texture coordinate, the colour and the grey.
+// The colour and grey are the same at a sprite's four corners but are not flat inputs: with a
+// flat input the software rasterizer draws every rectangle as two triangles instead of one
+// rectangle. A value interpolated between equal corners may miss them by a rounding, so the
+// grey's "none" (-1) is told from a grey (0 or more) halfway between.
 const char* const batchVertex = R"(
-layout(location = 0) in vec2 posGL;
-layout(location = 1) in vec2 texCoord;
-layout(location = 2) in vec4 placement;
-layout(location = 3) in vec4 scales;
-layout(location = 4) in vec2 atlasOffset;
-layout(location = 5) in vec4 drawColorIn;
-layout(location = 6) in float fColorIn;
-uniform float aspectRatio;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 atlasCoord;
+layout(location = 2) in vec4 drawColorIn;
+layout(location = 3) in float fColorIn;
 out vec2 texCoordVSOutput;
 out vec4 drawColor;
 out float fColor;
 void main() {
-    float angle = placement.x;
-    vec2 translate = placement.yz;
-    float scaleVertex = placement.w;
-    vec2 scaleImage = scales.xy;
-    vec2 s = vec2(posGL.x * scaleImage.x, posGL.y * scaleImage.y);
-    vec2 r = vec2(s.x * cos(angle) - s.y * sin(angle), s.x * sin(angle) + s.y * cos(angle));
-    gl_Position = vec4((r.x + translate.x) / aspectRatio * scaleVertex, (r.y + translate.y) * scaleVertex, 0.0, 1.0);
-    texCoordVSOutput = texCoord * scales.zw + atlasOffset;
+    gl_Position = vec4(position, 0.0, 1.0);
+    texCoordVSOutput = atlasCoord;
     drawColor = drawColorIn;
     fColor = fColorIn;
 }

@@ -1,21 +1,39 @@
 #include "render/SpriteBatch.h"
 
 #include "platform/ProcessWide.h"
+#include "render/Coordinates.h"
 #include "render/GraphicsResources.h"
 #include "render/ShaderSource.h"
 
 #include <glad/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
 const int largestIndexCount = SpriteBatch::largestVertexCount * 3;
 const GLsizeiptr vertexBytes = SpriteBatch::floatsPerVertex * 4;
 
-// The vertex layout: position, texture coordinate, placement (angle, translate, scaleVertex),
-// scales (scaleImage, texture coordinate scale), atlas offset, colour, flat grey.
-const int attributeFloats[] = {2, 2, 4, 4, 2, 4, 1};
+// The vertex layout: place on the screen, place in the atlas, colour, grey.
+const int attributeFloats[] = {2, 2, 4, 1};
+
+// The sprite program's sums for one picture's vertices, in its order: the mesh corner scaled,
+// turned, moved and scaled again onto the screen; the texture coordinate scaled and moved onto
+// the picture's place in the atlas.
+struct VertexPlacer {
+    float cosine, sine, translateX, translateY, scaleVertex, scaleX, scaleY, uScale, vScale, uOffset, vOffset;
+
+    // corner: the mesh's posGL (2) and texture coordinate (2); to: the vertex's first 4 floats.
+    void place(const float* corner, float* to) const {
+        const float sx = corner[0] * scaleX, sy = corner[1] * scaleY;
+        const float rx = sx * cosine - sy * sine, ry = sx * sine + sy * cosine;
+        to[0] = (rx + translateX) / coords::aspectRatio * scaleVertex;
+        to[1] = (ry + translateY) * scaleVertex;
+        to[2] = corner[2] * uScale + uOffset;
+        to[3] = corner[3] * vScale + vOffset;
+    }
+};
 }
 
 SpriteBatch& SpriteBatch::shared() { return processWide<SpriteBatch>(); }
@@ -83,29 +101,23 @@ bool SpriteBatch::add(const Image& image, int indexCount, const Placement& p) {
         orphanBuffers();
     }
     texture = page;
-    const float uScale = region ? image.uScale * region->scale[0] : image.uScale;
-    const float vScale = region ? image.vScale * region->scale[1] : image.vScale;
-    const float uOffset = region ? region->offset[0] : 0.0f, vOffset = region ? region->offset[1] : 0.0f;
-    const float perVertex[15] = {p.angle,
-                                 p.x + image.offsetX,
-                                 p.y + image.offsetY,
-                                 p.scaleVertex,
-                                 p.scaleImageX,
-                                 p.scaleImageY,
-                                 uScale,
-                                 vScale,
-                                 uOffset,
-                                 vOffset,
-                                 p.color.r,
-                                 p.color.g,
-                                 p.color.b,
-                                 p.alpha * p.color.a,
-                                 p.fColor};
+    const VertexPlacer placer{std::cos(p.angle),
+                              std::sin(p.angle),
+                              p.x + image.offsetX,
+                              p.y + image.offsetY,
+                              p.scaleVertex,
+                              p.scaleImageX,
+                              p.scaleImageY,
+                              region ? image.uScale * region->scale[0] : image.uScale,
+                              region ? image.vScale * region->scale[1] : image.vScale,
+                              region ? region->offset[0] : 0.0f,
+                              region ? region->offset[1] : 0.0f};
+    const float tint[5] = {p.color.r, p.color.g, p.color.b, p.alpha * p.color.a, p.fColor};
     const float* corner = resources.meshFloats() + mesh->firstFloat;
     float* to = &vertices[static_cast<std::size_t>(queuedVertices) * floatsPerVertex];
     for (int v = 0; v < meshVertices; ++v, corner += 4, to += floatsPerVertex) {
-        std::copy(corner, corner + 4, to);
-        std::copy(perVertex, perVertex + 15, to + 4);
+        placer.place(corner, to);
+        std::copy(tint, tint + 5, to + 4);
     }
     const std::uint32_t base = static_cast<std::uint32_t>(bufferedVertices + queuedVertices);
     const std::uint32_t* index = resources.meshIndices() + mesh->firstIndex;

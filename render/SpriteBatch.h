@@ -6,11 +6,13 @@
 
 // Draws the sprite program's pictures (rectangle sprites, text, the attack ring, single-row
 // panels) in few draw calls. Each draw queues its geometry's triangles here, every vertex
-// carrying what the sprite program takes as uniforms and the place of its picture in the
-// atlas; the queue is drawn in one call when the next picture lies on another texture, before
-// anything else is drawn (Image::bindForDraw, the backdrop), at the end of a frame and when it
-// is full. The draw order stays as it was, and the batch program does the sprite program's
-// sums, so every pixel stays as it was.
+// already placed on the screen and on its picture's place in the atlas by the sprite
+// program's sums, and carrying the colour and grey the program takes as uniforms; the queue
+// is drawn in one call when the next picture lies on another texture, before anything else is
+// drawn (Image::bindForDraw, the backdrop), at the end of a frame and when it is full. The
+// draw order stays as it was; the sums are done on the CPU instead of the graphics card, so a
+// pixel may differ from the sprite program's by a rounding. Placing the vertices here keeps
+// them to 9 floats instead of 19 a vertex: fewer bytes to fill, send and read every frame.
 //
 // One streaming vertex buffer and one index buffer, filled front to back and orphaned when
 // full; nothing is allocated per frame once they have grown.
@@ -37,7 +39,7 @@ public:
     void flush();
 
     Mode mode = Mode::Batched;
-    static constexpr int floatsPerVertex = 19;
+    static constexpr int floatsPerVertex = 9;
     static constexpr int largestVertexCount = 16384;  // per buffer fill; indices are 16-bit
     // A run is drawn in calls of at most this many indices, a whole number of rectangles (every
     // picture's mesh is made of rectangles of two triangles, six indices each): a software
