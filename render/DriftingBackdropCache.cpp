@@ -106,10 +106,12 @@ bool DriftingBackdropCache::ensureProgram() {
     resources.getShaderProgram(turnedCopy, shaderBackdropTurned);
     if (turnedCopy.program == 0)
         return false;
-    // One triangle over the whole drawing area.
-    const float corners[6] = {-1, -1, 3, -1, -1, 3};
-    const std::uint32_t indices[3] = {0, 1, 2};
-    resources.createLayoutBuffers(turnedCopy, corners, 6, indices, 3, {2});
+    // A quad over the whole drawing area, no further: a software rasterizer draws an
+    // axis-aligned quad as one rectangle, but clips a triangle reaching past the screen and
+    // then sets up and bins the pieces over every tile, several times the work.
+    const float corners[8] = {1, 1, 1, -1, -1, -1, -1, 1};
+    const std::uint32_t indices[6] = {0, 1, 3, 1, 2, 3};
+    resources.createLayoutBuffers(turnedCopy, corners, 8, indices, 6, {2});
     glUseProgram(turnedCopy.program);
     glUniform1i(glGetUniformLocation(turnedCopy.program, "kept"), 0);
     turnUniform = glGetUniformLocation(turnedCopy.program, "turn");
@@ -132,7 +134,7 @@ void DriftingBackdropCache::drawTurned(const BackdropState& state) {
     glUniform2f(turnUniform, std::cos(turn), std::sin(turn));
     glUniform2f(screenHalfUniform, coords::aspectRatio, 1.0f);
     glUniform2f(keptHalfUniform, keptHalf[0], keptHalf[1]);
-    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     if (blending)
         glEnable(GL_BLEND);
 }

@@ -55,7 +55,7 @@ private:
     bool valid = false;
     BackdropState kept;
     float keptHalf[2] = {0, 0};
-    Image turnedCopy;  // program and full-screen triangle of the turned copy
+    Image turnedCopy;  // program and full-screen quad of the turned copy
     int turnUniform = -1, screenHalfUniform = -1, keptHalfUniform = -1;
     int programGeneration = -1;
 };
