@@ -25,8 +25,10 @@
 #include "render/GraphicsResources.h"
 #include "render/SpaceBackdrop.h"
 #include "render/SpriteBatch.h"
+#include "ui/PointerState.h"
 #include "ui/SceneRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -147,12 +149,29 @@ int main(int argc, char** argv) {
 
         SpaceBackdrop& space = *Scene::backdrop();
         if (callgrindFrames > 0) {
-            // The round held still, so that both brackets draw the same frame.
-            bracketed("round", callgrindFrames, [&] { combat->draw(); });
+            // The round held still, so that every bracket draws the same pictures, over the
+            // backdrop drifting as it does in a round: turned a frame's worth before each frame,
+            // from the same angles in every bracket, after two frames that settle its kept
+            // composite outside the bracket.
+            float angles[SpaceBackdrop::layerCount];
+            std::copy(space.angle, space.angle + SpaceBackdrop::layerCount, angles);
+            auto drifting = [&](const std::function<void()>& draw) {
+                std::copy(angles, angles + SpaceBackdrop::layerCount, space.angle);
+                std::function<void()> frameOf = [&space, draw] {
+                    space.update(frame, true, PointerState::shared().x, PointerState::shared().y);
+                    draw();
+                };
+                for (int i = 0; i < 2; ++i) {
+                    frameOf();
+                    SpriteBatch::shared().flush();
+                }
+                return frameOf;
+            };
+            bracketed("round", callgrindFrames, drifting([&] { combat->draw(); }));
             batch.mode = SpriteBatch::Mode::Unbatched;
-            bracketed("round-unbatched", callgrindFrames, [&] { combat->draw(); });
+            bracketed("round-unbatched", callgrindFrames, drifting([&] { combat->draw(); }));
             batch.mode = SpriteBatch::Mode::Batched;
-            bracketed("backdrop", callgrindFrames, [&] { space.draw(1.0f); });
+            bracketed("backdrop", callgrindFrames, drifting([&] { space.draw(1.0f); }));
             std::printf("pictures per frame: %ld\n", pictures);
         } else {
             std::printf("%8s %8s %8s %12s %16s\n", "factor", "ships", "turrets", "projectiles", "us per frame");
