@@ -229,27 +229,29 @@ void main() {
 
 // The kept composite of the backdrop turned onto the drawing area: a screen point p (GL units)
 // shows what the kept picture holds at p turned back by "turn" (cos, sin of the angle the
-// layers have turned since it was made). One texture read a pixel.
+// layers have turned since it was made). One texture read a pixel. The turn is done per
+// fragment: the quad's inputs are then the screen point itself, the same steps along both
+// edges, which a software rasterizer needs to draw the quad as one rectangle.
 const char* const backdropTurnedVertex = R"(
 layout(location = 0) in vec2 posNDC;
-uniform vec2 turn;
 uniform vec2 screenHalf;
-uniform vec2 keptHalf;
-out vec2 keptCoord;
+out vec2 screenPoint;
 void main() {
     gl_Position = vec4(posNDC, 0.0, 1.0);
-    vec2 p = posNDC * screenHalf;
-    vec2 q = vec2(p.x * turn.x + p.y * turn.y, p.y * turn.x - p.x * turn.y);
-    keptCoord = q / (2.0 * keptHalf) + 0.5;
+    screenPoint = posNDC * screenHalf;
 }
 )";
 
 const char* const backdropTurnedFragment = R"(
-in highp vec2 keptCoord;
+in highp vec2 screenPoint;
+uniform highp vec2 turn;
+uniform highp vec2 keptHalf;
 uniform sampler2D kept;
 out vec4 outputColor;
 void main() {
-    outputColor = textureLod(kept, keptCoord, 0.0);
+    highp vec2 p = screenPoint;
+    highp vec2 q = vec2(p.x * turn.x + p.y * turn.y, p.y * turn.x - p.x * turn.y);
+    outputColor = textureLod(kept, q / (2.0 * keptHalf) + 0.5, 0.0);
 }
 )";
 }
