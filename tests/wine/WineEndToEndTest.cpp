@@ -43,12 +43,18 @@ GameProcess::Options underWine(const WinePrefix& wine, const std::string& execut
 
 // The point's card opens once the game has seen the pointer near the point; under Wine that
 // may come after the click, which then finds no card and changes nothing, so the pointer
-// comes again.
+// comes again. Once the star map has gone (its transition out finished), the click was taken:
+// on a loaded machine the round's transition in may then take longer, and a further click
+// would only land on the round.
 bool playFirstPoint(GameProcess& game) {
+    const std::string mapGone = "Finished transitioning out for Scene \"Navigation\"";
+    const std::string roundShown = "Finished transitioning in for Scene \"Combat\"";
+    const int gone = game.logCount(mapGone), shown = game.logCount(roundShown);
     for (int attempt = 0; attempt < 5; ++attempt) {
         game.moveTo(firstMapStart);
-        if (game.clickToScene(hoverCardPlay, "Combat", 10.0))
-            return true;
+        game.click(hoverCardPlay);
+        if (game.waitForLogCount(mapGone, gone + 1, 10.0))
+            return game.waitForLogCount(roundShown, shown + 1, 120.0);
     }
     return false;
 }
