@@ -107,7 +107,8 @@ bool DriftingBackdropCache::ensureProgram() {
     if (turnedCopy.program == 0)
         return false;
     // A quad over the whole drawing area, no further: a software rasterizer draws an
-    // axis-aligned quad as one rectangle, but clips a triangle reaching past the screen and
+    // axis-aligned quad whose inputs step the same along both pairs of edges (see the
+    // program's shaders) as one rectangle, but clips a triangle reaching past the screen and
     // then sets up and bins the pieces over every tile, several times the work.
     const float corners[8] = {1, 1, 1, -1, -1, -1, -1, 1};
     const std::uint32_t indices[6] = {0, 1, 3, 1, 2, 3};

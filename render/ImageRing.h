@@ -9,9 +9,9 @@
 // square; the middle is simply never shaded, which on a software rasterizer is most of a large
 // ring's cost. Rectangles, because a software rasterizer sets up and bins a rectangle that
 // does not turn as one, tile by tile, where it bins each of a segment's long triangles across
-// every tile it crosses: the busiest round's 130 pictures cost the main thread 3,830
-// instructions each with 16 rectangles against 4,301 with 16 segments of a polygon. 8 and 12
-// rectangles cost a little less (3,715 and 3,773) but leave 79 % and 85 % of the disc unshaded.
+// every tile it crosses: counted in the busiest round, 16 rectangles cost the main thread about
+// a ninth less a picture than 16 segments of a polygon. 8 and 12 rectangles cost a little less
+// still but leave 79 % and 85 % of the disc unshaded (the README has the figures).
 class ImageRing : public Image {
 public:
     // The steps of the staircase above the middle band, and the same below: the square's top
