@@ -13,6 +13,7 @@
 #include "ui/SceneRegistry.h"
 
 #include <GLFW/glfw3.h>
+#include <mutex>
 
 namespace {
 const int maxLoggedErrors = 5;
@@ -37,7 +38,10 @@ bool tutorialAcceptsKey(int keyValue) {
 }
 
 namespace input {
+// Also called on the render thread, for its buffer swaps.
 void onGlfwError(int, const char* description) {
+    static std::mutex oneAtATime;
+    std::lock_guard<std::mutex> lock(oneAtATime);
     AppState& app = AppState::shared();
     if (app.glfwErrorCount >= maxLoggedErrors || app.windowSystemClosed)
         return;

@@ -7,6 +7,8 @@
 #include "platform/PersistentFiles.h"
 #include "platform/SystemReport.h"
 
+#include <mutex>
+
 namespace {
 bool logEnabled = false;
 std::string logRelativeName;   // below the user folder, resolved on every write
@@ -90,9 +92,12 @@ void openLog() {
     persistUserFiles();
 }
 
+// The render thread logs too (the window system's errors about its calls): one line at a time.
 void logLine(const std::string& text) {
     if (!logEnabled)
         return;
+    static std::mutex oneLineAtATime;
+    std::lock_guard<std::mutex> lock(oneLineAtATime);
     try {
         fileSystem::writeFile(userPath(logRelativeName), text + "\n", fileSystem::WriteMode::Append);
         copyLogLineToConsole(text);

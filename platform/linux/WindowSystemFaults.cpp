@@ -4,6 +4,7 @@
 #include <GLFW/glfw3.h>
 #include <GLFW/glfw3native.h>
 #include <X11/Xlib.h>
+#include <atomic>
 #include <string>
 
 // X11: Xlib calls one process-wide error handler for every error of a request and one for a
@@ -15,7 +16,8 @@
 namespace {
 void (*reportError)(const char*) = nullptr;
 Window watchedWindow = 0;
-bool lost = false;
+// Set on the thread whose request found the loss (the render thread's buffer swaps among them).
+std::atomic<bool> lost{false};
 
 // The core requests by name ("X_ChangeProperty"); an extension's by its numbers.
 std::string requestName(Display* display, const XErrorEvent& error) {
@@ -51,8 +53,12 @@ int onConnectionLost(Display*) {
     return 0;
 }
 
-// Returning instead of ending the process: see above.
-void onConnectionLostExit(Display*, void*) {}
+// Returning instead of ending the process: see above. Before the exit handler, Xlib gives the
+// display's user lock to the thread that found the break, for it to end the process holding it;
+// as the process goes on, the lock goes back, or every other thread's call on the display would
+// wait for it for ever (the main thread's shutdown, when the render thread's buffer swap found
+// the break).
+void onConnectionLostExit(Display* display, void*) { XUnlockDisplay(display); }
 }
 
 namespace windowSystemFaults {
