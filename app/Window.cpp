@@ -4,6 +4,7 @@
 #include "app/Cursors.h"
 #include "app/FramePacing.h"
 #include "app/FrameStats.h"
+#include "app/GlRenderThread.h"
 #include "app/InputHandlers.h"
 #include "app/TargetWindow.h"
 #include "app/WindowSizeLimit.h"
@@ -173,12 +174,12 @@ void setCursorVisible(bool visible) {
 
 void setSwapInterval(int interval) {
     if (AppState::shared().window)
-        glfwSwapInterval(interval);
+        GlRenderThread::shared().setSwapInterval(interval);
 }
 
 void swapBuffers() {
     if (GLFWwindow* w = AppState::shared().window)
-        glfwSwapBuffers(w);
+        GlRenderThread::shared().present(w);
 }
 
 void requestClose() {

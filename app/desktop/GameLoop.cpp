@@ -3,6 +3,7 @@
 #include "app/FramePacing.h"
 #include "app/FrameStep.h"
 #include "app/Game.h"
+#include "app/GlRenderThread.h"
 #include "app/Window.h"
 #include "app/WindowSizeLimit.h"
 #include "app/WindowVisibility.h"
@@ -10,6 +11,7 @@
 #include "platform/CloseSignals.h"
 #include "platform/Settings.h"
 
+// The OpenGL calls of the loop run on a thread of their own, a frame behind it.
 // With the frame limit on, each frame waits for one refresh period of the monitor, asleep;
 // with it off, frames follow each other as fast as the buffer swap lets them.
 void Game::runMainLoop() {
@@ -21,6 +23,8 @@ void Game::runMainLoop() {
     FrameStep frame({[&onScreen] { window::pollEvents(onScreen); }, window::swapBuffers,
                      [] { return !WindowSizeLimit::shared().exceeded(); }});
     FrameClock clock;
+    GlRenderThread& renderThread = GlRenderThread::shared();
+    renderThread.start(AppState::shared().window);
     while (!window::closeRequested() && !closeSignals::received()) {
         if (settings.frameLimit)
             clock.waitFor(frameBudget);
@@ -28,4 +32,5 @@ void Game::runMainLoop() {
         frame.run(clock.takeStep(), onScreen);
         clock.read();
     }
+    renderThread.stop();
 }

@@ -20,6 +20,7 @@ public:
     explicit GlTestContext(Target target = Target::Offscreen);
     ~GlTestContext();
     bool ready() const { return window != nullptr; }
+    GLFWwindow* glfwWindow() const { return window; }
     // Gives a Window target width x height pixels (the viewport follows). The pixel reads
     // stay those of a 1920 x 1080 target: for the benchmarks, which read none.
     void resize(int width, int height);
