@@ -12,6 +12,7 @@ public:
     // Finds the program folder beside the benchmark (the build folder, with the game's Data).
     BenchContext();
     bool ready() const { return gl.ready(); }
+    GLFWwindow* window() const { return gl.glfwWindow(); }
 
     // Uses a width × height target from now on (the viewport follows).
     void resize(int width, int height);

@@ -6,7 +6,8 @@
 // - With --callgrind-frames N: N frames of the round's drawing alone and N of its backdrop
 //   alone, each bracketed for valgrind --tool=callgrind --separate-threads=yes
 //   --collect-atstart=no (scripts/bench-sprites.sh runs it), so that the main thread's
-//   instructions per picture are (round - backdrop) / (N x pictures).
+//   instructions per picture are (round - backdrop) / (N x pictures). The OpenGL calls run on
+//   the render thread, as in the game's main loop.
 // - The crowd: the round with more ships, turrets and projectiles than the game ever puts in
 //   it (the factor times the busiest round's), and the frame time as it grows with them.
 //
@@ -16,6 +17,7 @@
 #include "BenchContext.h"
 #include "BusiestRound.h"
 #include "GlCallCounter.h"
+#include "app/GlRenderThread.h"
 #include "combat/CombatPictures.h"
 #include "combat/SceneCombat.h"
 #include "combat/Ship.h"
@@ -148,6 +150,10 @@ int main(int argc, char** argv) {
         printCounts("a frame, batched:", batched);
 
         SpaceBackdrop& space = *Scene::backdrop();
+        if (callgrindFrames > 0 && !GlRenderThread::shared().start(context.window())) {
+            std::fprintf(stderr, "the render thread did not start\n");
+            return 1;
+        }
         if (callgrindFrames > 0) {
             // The round held still, so that every bracket draws the same pictures, over the
             // backdrop drifting as it does in a round: turned a frame's worth before each frame,
@@ -173,6 +179,7 @@ int main(int argc, char** argv) {
             batch.mode = SpriteBatch::Mode::Batched;
             bracketed("backdrop", callgrindFrames, drifting([&] { space.draw(1.0f); }));
             std::printf("pictures per frame: %ld\n", pictures);
+            GlRenderThread::shared().stop();
         } else {
             std::printf("%8s %8s %8s %12s %16s\n", "factor", "ships", "turrets", "projectiles", "us per frame");
             const std::size_t busiestProjectiles = round.projectiles.size();

@@ -19,7 +19,8 @@ count() {
 export -f count
 export root frames out
 bash "$root/scripts/with-display.sh" bash -c count
-# Each bracket is dumped once per thread; thread 1 is the main thread.
+# The brackets switch callgrind's collection on for the thread that asks, the main thread, and
+# are dumped for it alone: the render thread and llvmpipe's own threads are not counted.
 main_thread() { grep -l "Trigger: Client Request: $1\$" "$out"/callgrind.out.*-01 | head -1 | xargs grep '^totals:' | awk '{print $2}'; }
 round=$(main_thread round)
 unbatched=$(main_thread round-unbatched)
