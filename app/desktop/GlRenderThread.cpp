@@ -3,18 +3,16 @@
 #include "app/desktop/GlCallForwarding.h"
 #include "app/desktop/GlCommandChannel.h"
 #include "platform/Log.h"
+#include "platform/ProcessWide.h"
 
 #include <GLFW/glfw3.h>
 #include <new>
 
 namespace {
-GlCommandChannel channel;
+GlCommandChannel& channel() { return processWide<GlCommandChannel>(); }
 }
 
-GlRenderThread& GlRenderThread::shared() {
-    static GlRenderThread thread;
-    return thread;
-}
+GlRenderThread& GlRenderThread::shared() { return processWide<GlRenderThread>(); }
 
 bool GlRenderThread::start(GLFWwindow* window) {
     if (running() || !window)
@@ -25,12 +23,12 @@ bool GlRenderThread::start(GLFWwindow* window) {
                                       return glfwGetCurrentContext() == window;
                                   },
                                   [] { glfwMakeContextCurrent(nullptr); }};
-    if (!channel.start(hooks)) {
+    if (!channel().start(hooks)) {
         glfwMakeContextCurrent(window);
         logLine("The OpenGL calls stay on the main thread: no other thread can take the context");
         return false;
     }
-    GlCallForwarding::install(channel);
+    GlCallForwarding::install(channel());
     return true;
 }
 
@@ -39,15 +37,15 @@ void GlRenderThread::stop() {
         return;
     GLFWwindow* window = nullptr;
     auto current = [&window] { window = glfwGetCurrentContext(); };
-    channel.runAndWait(current);
-    channel.stop();
+    channel().runAndWait(current);
+    channel().stop();
     // The recorded calls are run by now: none is left to need the loader's functions from the
     // forwarding.
     GlCallForwarding::restore();
     glfwMakeContextCurrent(window);
 }
 
-bool GlRenderThread::running() const { return channel.running(); }
+bool GlRenderThread::running() const { return channel().running(); }
 
 void GlRenderThread::present(GLFWwindow* window) {
     if (!running()) {
@@ -58,8 +56,8 @@ void GlRenderThread::present(GLFWwindow* window) {
         GLFWwindow* window;
         static void run(unsigned char* bytes) { glfwSwapBuffers(std::launder(reinterpret_cast<Swap*>(bytes))->window); }
     };
-    new (channel.recording().append(&Swap::run, sizeof(Swap))) Swap{window};
-    channel.submit();
+    new (channel().recording().append(&Swap::run, sizeof(Swap))) Swap{window};
+    channel().submit();
 }
 
 void GlRenderThread::setSwapInterval(int interval) {
@@ -68,7 +66,7 @@ void GlRenderThread::setSwapInterval(int interval) {
         return;
     }
     auto swapInterval = [interval] { glfwSwapInterval(interval); };
-    channel.runAndWait(swapInterval);
+    channel().runAndWait(swapInterval);
 }
 
-long GlRenderThread::waits() const { return channel.finishes(); }
+long GlRenderThread::waits() const { return channel().finishes(); }

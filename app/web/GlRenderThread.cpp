@@ -1,12 +1,11 @@
 #include "app/GlRenderThread.h"
 
+#include "platform/ProcessWide.h"
+
 #include <GLFW/glfw3.h>
 
 // The browser runs the page's WebGL calls on the page's own thread.
-GlRenderThread& GlRenderThread::shared() {
-    static GlRenderThread thread;
-    return thread;
-}
+GlRenderThread& GlRenderThread::shared() { return processWide<GlRenderThread>(); }
 
 bool GlRenderThread::start(GLFWwindow*) { return false; }
 
