@@ -3,6 +3,7 @@
 #include "app/desktop/GlCommandChannel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <glad/gl.h>
 #include <new>
@@ -70,30 +71,26 @@ struct Forwarded<Result(GLAD_API_PTR*)(Args...), entry> {
 
 #define FORWARDED(name) Forwarded<decltype(glad_##name), &glad_##name>
 
-// Calls that carry `size` bytes of data from `data` (which may be null): a copy goes with them.
-template <typename Arguments>
-struct WithData {
-    Arguments arguments;
-    bool hasData;
-};
-
-// The copy starts where any value the data holds is aligned.
-template <typename Arguments>
-constexpr std::size_t dataOffset = (sizeof(WithData<Arguments>) + 15) / 16 * 16;
-
+// Calls that carry `size` bytes of data from `data` (which may be null): a copy goes with them,
+// where any value the data holds is aligned.
 template <typename Arguments, typename Use>
 void recordWithData(const void* data, std::size_t size, const Arguments& arguments, Use) {
     struct Record {
-        WithData<Arguments> head;
+        Arguments arguments;
+        bool hasData;
+        static constexpr std::size_t dataAt() {
+            return (sizeof(Record) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                   alignof(std::max_align_t);
+        }
         static void run(unsigned char* bytes) {
             Record& r = payloadOf<Record>(bytes);
-            Use{}(r.head.arguments, r.head.hasData ? bytes + dataOffset<Arguments> : nullptr);
+            Use{}(r.arguments, r.hasData ? bytes + dataAt() : nullptr);
         }
     };
-    unsigned char* bytes = channel->recording().append(&Record::run, dataOffset<Arguments> + size);
-    new (bytes) Record{{arguments, data != nullptr}};
+    unsigned char* bytes = channel->recording().append(&Record::run, Record::dataAt() + size);
+    new (bytes) Record{arguments, data != nullptr};
     if (data && size > 0)
-        std::memcpy(bytes + dataOffset<Arguments>, data, size);
+        std::memcpy(bytes + Record::dataAt(), data, size);
 }
 
 void GLAD_API_PTR bufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
