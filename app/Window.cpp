@@ -8,6 +8,7 @@
 #include "app/InputHandlers.h"
 #include "app/TargetWindow.h"
 #include "app/WindowSizeLimit.h"
+#include "platform/ControllerLibraries.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/WindowSystemFaults.h"
@@ -83,6 +84,7 @@ int initWindow() {
     if (glfwInit() != GLFW_TRUE)
         return fail("ERROR: GLFW NOT loaded correctly", false);
     logLine("GLFW loaded correctly");
+    controllerLibraries::keepLoaded();
     hintContext();
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     if (!monitor)

@@ -1,3 +1,4 @@
+#include "platform/ControllerLibraries.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SystemReport.h"
@@ -5,7 +6,9 @@
 #include "platform/windows/WideText.h"
 #include "support/TestEnvironment.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 // What platform/windows adds: UTF-8 in the game, UTF-16 at the system, and the system's own
 // answers under Wine.
@@ -111,5 +114,14 @@ TEST(WindowsSystemTest, TheSystemsOwnAnswers) {
 TEST(WindowsWebPageTest, OnlyWebAddressesAreHandedToTheShell) {
     for (const char* address : {"", "C:\\Windows\\notepad.exe", "file:///C:/Windows/notepad.exe", "notepad"})
         EXPECT_FALSE(openWebPage(address)) << address;
+}
+
+// GLFW frees the controller library it loaded when it ends; kept, the library is still there.
+TEST(ControllerLibrariesTest, TheControllerLibraryOutlivesGlfw) {
+    ASSERT_EQ(glfwInit(), GLFW_TRUE);
+    ASSERT_NE(GetModuleHandleW(L"xinput1_4.dll"), nullptr) << "GLFW loads it";
+    controllerLibraries::keepLoaded();
+    glfwTerminate();
+    EXPECT_NE(GetModuleHandleW(L"xinput1_4.dll"), nullptr);
 }
 }

@@ -1,0 +1,5 @@
+#include "platform/ControllerLibraries.h"
+
+namespace controllerLibraries {
+void keepLoaded() {}
+}
