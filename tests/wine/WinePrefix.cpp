@@ -19,8 +19,13 @@ WinePrefix::WinePrefix(const TemporaryHome& temporaryHome)
     : home(temporaryHome), folder(temporaryHome.path() + "/wine") {
     mkdir((home.path() + "/Documents").c_str(), 0755);
     variables = {"WINEPREFIX=" + folder, "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
-    // Debian's Wine makes a prefix that plays Windows 7; a player's system is Windows 10.
-    made = run({"wineboot", "--init"}) == 0 && run({"winecfg", "-v", "win10"}) == 0;
+    // Debian's Wine makes a prefix that plays Windows 7; a player's system is Windows 10. A
+    // program that crashes has its backtrace written to the test's output and ends, instead of
+    // waiting in Wine's crash dialog for a click that never comes (which would keep the
+    // prefix's session, and so the test, waiting for ever).
+    made = run({"wineboot", "--init"}) == 0 && run({"winecfg", "-v", "win10"}) == 0 &&
+           run({"reg", "add", "HKCU\\Software\\Wine\\WineDbg", "/v", "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0",
+                "/f"}) == 0;
 }
 
 WinePrefix::~WinePrefix() {
