@@ -21,7 +21,5 @@ echo "== Windows suites under Wine: $((SECONDS - start)) s"
 
 cmake -S . -B build -DVELMORA_WINDOWS_BUILD_DIR="$root/build-windows" >/dev/null
 cmake --build build --target velmora_wine_tests -j"$jobs"
-# The whole-game test under Wine now and then loses its display's connection ("XIO: connection
-# reset") before the round comes in, cause not yet found; a test that fails so runs once more.
-(cd build && ctest -L wine --output-on-failure --timeout 900 -j"$jobs" --repeat until-pass:2)
+(cd build && ctest -L wine --output-on-failure --timeout 900 -j"$jobs")
 echo "== Wine tests of the packages: $((SECONDS - start)) s"

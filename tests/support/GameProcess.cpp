@@ -82,8 +82,8 @@ Window findWindowNamed(Display* display, Window parent, const char* name) {
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 // Screen pixel of a reference position for a picture of that width placed at (left, top).
-std::string pixel(float reference, float half, float scale, int origin) {
-    return std::to_string(origin + static_cast<int>((reference + half) * scale));
+int pixel(float reference, float half, float scale, int origin) {
+    return origin + static_cast<int>((reference + half) * scale);
 }
 }
 
@@ -316,10 +316,15 @@ int GameProcess::waitForExit(double timeoutSeconds) {
     return -1;
 }
 
-void GameProcess::moveTo(int referenceX, int referenceY) {
+ScreenPoint GameProcess::screenPosition(int referenceX, int referenceY) const {
     float scale = windowed ? 1280.0f / 1920.0f : 1.0f;
-    xdotool({"mousemove", pixel(static_cast<float>(referenceX), 960.0f, scale, windowed ? 320 : 0),
-             pixel(static_cast<float>(-referenceY), 540.0f, scale, windowed ? 180 : 0)});
+    return {pixel(static_cast<float>(referenceX), 960.0f, scale, windowed ? 320 : 0),
+            pixel(static_cast<float>(-referenceY), 540.0f, scale, windowed ? 180 : 0)};
+}
+
+void GameProcess::moveTo(int referenceX, int referenceY) {
+    ScreenPoint at = screenPosition(referenceX, referenceY);
+    xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
 }
 
 void GameProcess::click(int referenceX, int referenceY) {
@@ -386,4 +391,26 @@ std::vector<unsigned char> GameProcess::screenPixels(int& width, int& height) {
     }
     XCloseDisplay(x);
     return pixels;
+}
+
+int GameProcess::brightPixels(ScreenPoint topLeft, ScreenPoint bottomRight) {
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x)
+        return -1;
+    XErrorHandler previous = XSetErrorHandler(ignoreXError);
+    ScreenPoint from = screenPosition(topLeft.x, topLeft.y), to = screenPosition(bottomRight.x, bottomRight.y);
+    XImage* image = XGetImage(x, DefaultRootWindow(x), from.x, from.y, static_cast<unsigned>(to.x - from.x),
+                              static_cast<unsigned>(to.y - from.y), AllPlanes, ZPixmap);
+    int bright = image ? 0 : -1;
+    for (int py = 0; image && py < to.y - from.y; ++py)
+        for (int px = 0; px < to.x - from.x; ++px) {
+            unsigned long p = XGetPixel(image, px, py);
+            if (((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) > brightColourSum)
+                ++bright;
+        }
+    if (image)
+        XDestroyImage(image);
+    XSetErrorHandler(previous);
+    XCloseDisplay(x);
+    return bright;
 }

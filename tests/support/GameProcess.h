@@ -65,6 +65,11 @@ public:
     bool keyToScene(const std::string& name, const std::string& scene, double timeoutSeconds = 30.0);
     // The game's screen now, RGB, 3 bytes a pixel, top row first (empty when it fails).
     std::vector<unsigned char> screenPixels(int& width, int& height);
+    // How many screen pixels of the reference rectangle are bright (their red, green and blue
+    // add up to more than brightColourSum): panels' borders and captions, against the dark
+    // backdrop. −1 when the screen cannot be read.
+    static constexpr unsigned long brightColourSum = 360;
+    int brightPixels(ScreenPoint topLeft, ScreenPoint bottomRight);
 
     std::vector<std::string> logLines() const;
     bool logHas(const std::string& line) const;
@@ -78,6 +83,8 @@ public:
 
 private:
     void startDisplay();
+    // The screen pixel that reference pixel (x, y) of the game's picture falls on.
+    ScreenPoint screenPosition(int referenceX, int referenceY) const;
     void xdotool(std::vector<std::string> arguments);
     // Runs action on the game's window over a connection of the test's own, with X errors
     // ignored (the window may change under it); false when there is no such window.

@@ -41,17 +41,26 @@ GameProcess::Options underWine(const WinePrefix& wine, const std::string& execut
     return options;
 }
 
-// The point's card opens once the game has seen the pointer near the point; under Wine that
-// may come after the click, which then finds no card and changes nothing, so the pointer
-// comes again. Once the star map has gone (its transition out finished), the click was taken:
-// on a loaded machine the round's transition in may then take longer, and a further click
-// would only land on the round.
+// The point's card opens once the game has seen the pointer near the point. Wine merges the
+// pointer moves that reach the game between two of its frames into the last one, so a pointer
+// that went on to the card's Play button at once may never have been seen on the point: it
+// stays there until the card is drawn (its borders and captions brighten the card's place).
+// Should the click still find no card, it changes nothing and the pointer comes again. Once
+// the star map has gone (its transition out finished), the click was taken: on a loaded
+// machine the round's transition in may then take longer, and a further click would only land
+// on the round.
 bool playFirstPoint(GameProcess& game) {
     const std::string mapGone = "Finished transitioning out for Scene \"Navigation\"";
     const std::string roundShown = "Finished transitioning in for Scene \"Combat\"";
     const int gone = game.logCount(mapGone), shown = game.logCount(roundShown);
+    // The card's place around the point, and how many of its pixels the card brightens at
+    // least (about 3,900; the stars there, about 300).
+    const ScreenPoint cardFrom{-330, 63}, cardTo{8, -63};
+    const int cardBrightPixels = 1000;
+    const int withoutCard = game.brightPixels(cardFrom, cardTo);
     for (int attempt = 0; attempt < 5; ++attempt) {
         game.moveTo(firstMapStart);
+        waitUntil([&] { return game.brightPixels(cardFrom, cardTo) > withoutCard + cardBrightPixels; }, 10.0);
         game.click(hoverCardPlay);
         if (game.waitForLogCount(mapGone, gone + 1, 10.0))
             return game.waitForLogCount(roundShown, shown + 1, 120.0);
