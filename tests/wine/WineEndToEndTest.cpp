@@ -77,7 +77,7 @@ void quitFromMainMenu(GameProcess& game) {
 TEST(WineInstallerTest, InstallsPlaysAWholeGameKeepsTheVolumeAndUninstallsKeepingTheSettings) {
     TemporaryHome home;
     WinePrefix wine(home);
-    ASSERT_TRUE(wine.ready());
+    ASSERT_TRUE(wine.ready()) << wine.problem();
     copyFile(VELMORA_WINDOWS_INSTALLER, wine.unixPath("C:\\velmora-setup.exe"));
     const std::string folder = "C:\\Games\\Velmora Space Game";
     ASSERT_EQ(wine.runCommandLine("C:\\velmora-setup.exe /S /D=" + folder), 0);
@@ -214,7 +214,7 @@ TEST_P(WineFaultTest, TheZipsGameGoesOnAsOnLinuxAndEndsCleanly) {
     const WineFaultRow& row = GetParam();
     TemporaryHome home;
     WinePrefix wine(home);
-    ASSERT_TRUE(wine.ready());
+    ASSERT_TRUE(wine.ready()) << wine.problem();
     const std::string target = wine.unixPath(row.zipFolder);
     ASSERT_EQ(runCommand({VELMORA_CMAKE_COMMAND, "-E", "make_directory", target}, environmentWith({})), 0);
     ASSERT_EQ(runCommand({VELMORA_CMAKE_COMMAND, "-E", "chdir", target, VELMORA_CMAKE_COMMAND, "-E", "tar", "xf",

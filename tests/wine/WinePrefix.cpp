@@ -23,9 +23,19 @@ WinePrefix::WinePrefix(const TemporaryHome& temporaryHome)
     // program that crashes has its backtrace written to the test's output and ends, instead of
     // waiting in Wine's crash dialog for a click that never comes (which would keep the
     // prefix's session, and so the test, waiting for ever).
-    made = run({"wineboot", "--init"}) == 0 && run({"winecfg", "-v", "win10"}) == 0 &&
-           run({"reg", "add", "HKCU\\Software\\Wine\\WineDbg", "/v", "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0",
-                "/f"}) == 0;
+    const std::vector<std::vector<std::string>> steps{
+        {"wineboot", "--init"},
+        {"winecfg", "-v", "win10"},
+        {"reg", "add", "HKCU\\Software\\Wine\\WineDbg", "/v", "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0", "/f"}};
+    for (const std::vector<std::string>& step : steps) {
+        int exitCode = run(step);
+        if (exitCode != 0) {
+            for (const std::string& argument : step)
+                failure += argument + " ";
+            failure += "ended with " + std::to_string(exitCode);
+            return;
+        }
+    }
 }
 
 WinePrefix::~WinePrefix() {

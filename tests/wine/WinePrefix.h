@@ -12,7 +12,9 @@ class WinePrefix {
 public:
     explicit WinePrefix(const TemporaryHome& home);
     ~WinePrefix();
-    bool ready() const { return made; }
+    bool ready() const { return failure.empty(); }
+    // The step of making the prefix that failed, and its exit code.
+    const std::string& problem() const { return failure; }
 
     // The variables that run a program in this prefix: WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES.
     const std::vector<std::string>& environment() const { return variables; }
@@ -33,7 +35,7 @@ private:
     const TemporaryHome& home;
     std::string folder;
     std::vector<std::string> variables;
-    bool made = false;
+    std::string failure;
 };
 
 // The Wine loader of the machine's 64-bit Wine.
