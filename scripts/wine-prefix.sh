@@ -12,7 +12,7 @@ if [ ! -f "$prefix/.velmora-ready" ]; then
   /usr/lib/wine/wine64 winecfg -v win10 2>/dev/null
   touch "$prefix/.velmora-ready"
 fi
-# A program that crashes has its backtrace written out and ends, instead of waiting in Wine's
-# crash dialog for a click that never comes.
+# A program that crashes ends, instead of waiting in Wine's crash dialog for a click that
+# never comes.
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
 /usr/lib/wine/wineserver -w

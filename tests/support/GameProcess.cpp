@@ -365,20 +365,24 @@ void GameProcess::drag(int fromX, int fromY, int toX, int toY, int button) {
 
 void GameProcess::key(const std::string& name) { xdotool({"key", name}); }
 
-std::vector<unsigned char> GameProcess::screenPixels(int& width, int& height) {
-    width = height = 0;
+// XGetImage asks for a rectangle inside the screen; X errors are ignored, so a failed request
+// gives no image instead of ending the test.
+std::vector<unsigned char> GameProcess::rectanglePixels(int left, int top, int& width, int& height) {
     Display* x = XOpenDisplay(display.c_str());
     if (!x)
         return {};
+    XErrorHandler previous = XSetErrorHandler(ignoreXError);
     Window root = DefaultRootWindow(x);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(x, root, &attributes);
-    XImage* image = XGetImage(x, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    std::vector<unsigned char> pixels;
-    if (image) {
+    if (width == 0) {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(x, root, &attributes);
         width = attributes.width;
         height = attributes.height;
+    }
+    XImage* image =
+        XGetImage(x, root, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    std::vector<unsigned char> pixels;
+    if (image) {
         pixels.reserve(static_cast<std::size_t>(width) * height * 3);
         for (int py = 0; py < height; ++py)
             for (int px = 0; px < width; ++px) {
@@ -388,29 +392,29 @@ std::vector<unsigned char> GameProcess::screenPixels(int& width, int& height) {
                 pixels.push_back(static_cast<unsigned char>(p & 0xff));
             }
         XDestroyImage(image);
+    } else {
+        width = height = 0;
     }
+    XSetErrorHandler(previous);
     XCloseDisplay(x);
     return pixels;
 }
 
+std::vector<unsigned char> GameProcess::screenPixels(int& width, int& height) {
+    width = height = 0;
+    return rectanglePixels(0, 0, width, height);
+}
+
 int GameProcess::brightPixels(ScreenPoint topLeft, ScreenPoint bottomRight) {
-    Display* x = XOpenDisplay(display.c_str());
-    if (!x)
-        return -1;
-    XErrorHandler previous = XSetErrorHandler(ignoreXError);
+    const int brightColourSum = 360;
     ScreenPoint from = screenPosition(topLeft.x, topLeft.y), to = screenPosition(bottomRight.x, bottomRight.y);
-    XImage* image = XGetImage(x, DefaultRootWindow(x), from.x, from.y, static_cast<unsigned>(to.x - from.x),
-                              static_cast<unsigned>(to.y - from.y), AllPlanes, ZPixmap);
-    int bright = image ? 0 : -1;
-    for (int py = 0; image && py < to.y - from.y; ++py)
-        for (int px = 0; px < to.x - from.x; ++px) {
-            unsigned long p = XGetPixel(image, px, py);
-            if (((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) > brightColourSum)
-                ++bright;
-        }
-    if (image)
-        XDestroyImage(image);
-    XSetErrorHandler(previous);
-    XCloseDisplay(x);
+    int width = to.x - from.x, height = to.y - from.y;
+    std::vector<unsigned char> pixels = rectanglePixels(from.x, from.y, width, height);
+    if (pixels.empty())
+        return -1;
+    int bright = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 3)
+        if (pixels[i] + pixels[i + 1] + pixels[i + 2] > brightColourSum)
+            ++bright;
     return bright;
 }

@@ -66,9 +66,8 @@ public:
     // The game's screen now, RGB, 3 bytes a pixel, top row first (empty when it fails).
     std::vector<unsigned char> screenPixels(int& width, int& height);
     // How many screen pixels of the reference rectangle are bright (their red, green and blue
-    // add up to more than brightColourSum): panels' borders and captions, against the dark
-    // backdrop. −1 when the screen cannot be read.
-    static constexpr unsigned long brightColourSum = 360;
+    // add up to more than 360): panels' borders and captions, against the dark backdrop. −1
+    // when the screen cannot be read.
     int brightPixels(ScreenPoint topLeft, ScreenPoint bottomRight);
 
     std::vector<std::string> logLines() const;
@@ -85,6 +84,9 @@ private:
     void startDisplay();
     // The screen pixel that reference pixel (x, y) of the game's picture falls on.
     ScreenPoint screenPosition(int referenceX, int referenceY) const;
+    // The screen's pixels in a rectangle, RGB, 3 bytes a pixel, top row first: the whole
+    // screen when width is 0 (width and height are then set); empty when it fails.
+    std::vector<unsigned char> rectanglePixels(int left, int top, int& width, int& height);
     void xdotool(std::vector<std::string> arguments);
     // Runs action on the game's window over a connection of the test's own, with X errors
     // ignored (the window may change under it); false when there is no such window.

@@ -20,9 +20,8 @@ WinePrefix::WinePrefix(const TemporaryHome& temporaryHome)
     mkdir((home.path() + "/Documents").c_str(), 0755);
     variables = {"WINEPREFIX=" + folder, "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
     // Debian's Wine makes a prefix that plays Windows 7; a player's system is Windows 10. A
-    // program that crashes has its backtrace written to the test's output and ends, instead of
-    // waiting in Wine's crash dialog for a click that never comes (which would keep the
-    // prefix's session, and so the test, waiting for ever).
+    // program that crashes ends, instead of waiting in Wine's crash dialog for a click that
+    // never comes (which would keep the prefix's session, and so the test, waiting for ever).
     const std::vector<std::vector<std::string>> steps{
         {"wineboot", "--init"},
         {"winecfg", "-v", "win10"},
